@@ -1,0 +1,90 @@
+#include "engine/anim/tweens.h"
+
+#include "engine/base/log.h"
+
+namespace {
+
+void Shake(Tweens::State& shake, float progress) {
+    if (const Vec4 now = shake.property.Get(); now != shake.to) {
+        shake.from = glm::mix(shake.from, now, glm::notEqual(now, shake.to));
+    }
+    const float place = progress * (shake.swings.size() - 1);
+    const size_t swing = std::min(static_cast<size_t>(place), shake.swings.size() - 2);
+    shake.property.Set(shake.from +
+                       glm::mix(shake.swings[swing], shake.swings[swing + 1], Eased(shake.ease, place - swing)));
+    shake.to = shake.property.Get();
+}
+
+void Blend(const Tweens::State& tween, float progress) {
+    const Vec4 value = glm::mix(tween.from, tween.to, Eased(tween.ease, progress));
+    tween.setter ? tween.setter(value.x) : tween.property.Set(value);
+}
+
+}  // namespace
+
+uint64_t Tweens::Add(State state) {
+    if (!state.owner) return 0;
+    state.id = ++lastId;
+    state.epoch = state.owner->Epoch();
+    return tweens.emplace_back(std::move(state)).id;
+}
+
+Tweens::State* Tweens::Find(uint64_t id) {
+    const auto found = std::ranges::lower_bound(tweens, id, {}, &State::id);
+    return found != tweens.end() && found->id == id && found->Running() ? &*found : nullptr;
+}
+
+void Tweens::Stop(State& tween) {
+    if (tween.begun && !tween.swings.empty() && tween.Running()) Shake(tween, 1);
+    tween.over = true;
+}
+
+void Tweens::StopAll(Ref<Node> owner) {
+    for (State& tween : tweens) {
+        if (tween.owner == owner) Stop(tween);
+    }
+}
+
+void Tweens::Begin(State& tween) {
+    if (!tween.setter) {
+        for (State& other : tweens) {
+            if (!other.begun || other.owner.GetHandle() != tween.owner.GetHandle()) continue;
+            if (other.swings.empty() == tween.swings.empty() && tween.property.Covers(other.property)) Stop(other);
+        }
+        tween.from = tween.property.Get();
+        if (!tween.swings.empty()) tween.to = tween.from;
+    }
+    tween.begun = true;
+}
+
+void Tweens::Advance(State& tween) {
+    constexpr float rounding = 1e-4f;
+    const float played = tween.seconds > 0 ? tween.elapsed / tween.seconds : std::max(tween.legs, 1);
+    const bool last = tween.legs >= 0 && played + rounding >= tween.legs;
+    const int leg = last ? tween.legs - 1 : static_cast<int>(played);
+    const float along = last ? 1 : played - leg;
+    const float progress = tween.backAndForth && leg % 2 ? 1 - along : along;
+    tween.swings.empty() ? Blend(tween, progress) : Shake(tween, progress);
+    tween.over |= last;
+    if (last && tween.then) tween.then();
+}
+
+void Tweens::Update() {
+    // All begin before any writes, so that a tween which is being replaced cannot spoil its successor's start.
+    for (State& tween : tweens) {
+        tween.over = !tween.Running();
+        tween.elapsed += Time::Delta(tween.clock);
+        if (!tween.over && !tween.begun && tween.elapsed >= 0) Begin(tween);
+    }
+    for (size_t i = 0, count = tweens.size(); i < count; ++i) {
+        State& tween = tweens[i];
+        if (!tween.begun || !tween.Running() || (Time::Delta(tween.clock) == 0 && tween.seconds > 0)) continue;
+        try {
+            Advance(tween);
+        } catch (const std::exception& fault) {
+            tween.over = true;
+            LogError("a tween of {}: {}", tween.owner ? tween.owner->Path() : "a destroyed node", fault.what());
+        }
+    }
+    std::erase_if(tweens, [](const State& tween) { return tween.over; });
+}

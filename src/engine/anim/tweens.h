@@ -1,0 +1,57 @@
+#pragma once
+
+#include <deque>
+#include <functional>
+#include <vector>
+
+#include "engine/anim/ease.h"
+#include "engine/anim/property.h"
+
+/// The service that plays tweens. Game code uses tween.h instead.
+class Tweens {
+public:
+    struct State {
+        Ref<Node> owner;
+        float seconds = 0;
+        /// What is changed: the property, unless there is a setter.
+        Property property;
+        std::function<void(float)> setter;
+        Vec4 from, to;
+        /// A shake passes through these offsets, evenly spaced in time. `from` is then its rest, and `to` what it
+        /// wrote.
+        std::vector<Vec4> swings;
+
+        Clock clock = Clock::Game;
+        Ease ease = Ease::OutQuad;
+        int legs = 1;
+        bool backAndForth = false;
+        std::function<void()> then;
+
+        uint64_t id = 0;
+        uint32_t epoch = 0;
+        float elapsed = 0;  ///< Negative during the delay.
+        bool begun = false;
+        bool over = false;
+
+        bool Running() const {
+            return !over && owner && !owner->Dying() && owner->Epoch() == epoch && (setter || property.object);
+        }
+    };
+
+    /// The new tween's id; 0 when its owner is gone.
+    uint64_t Add(State state);
+    /// Null once the tween is over.
+    State* Find(uint64_t id);
+    void Stop(State& tween);
+    void StopAll(Ref<Node> owner);
+
+    /// The main loop calls it once a frame.
+    void Update();
+
+private:
+    void Begin(State& tween);
+    void Advance(State& tween);
+
+    uint64_t lastId = 0;
+    std::deque<State> tweens;  ///< Oldest first. A deque, as callbacks add to it.
+};

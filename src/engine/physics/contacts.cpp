@@ -1,0 +1,78 @@
+#include "engine/physics/contacts.h"
+
+#include "engine/physics/body.h"
+
+namespace {
+
+bool AnyHandles(const Node& node, Handler handler) {
+    return std::ranges::any_of(node.Components(), [&](const auto& component) { return component->Handles(handler); });
+}
+
+void Notify(Ref<Collider> own, Ref<Collider> other, Handler handler, void (Component::*event)(Collider&)) {
+    if (!own) return;
+    Ref<Node> listener = own->node;
+    if (!AnyHandles(*listener, handler)) {
+        const Ref<Body> body = own->GetInParents<Body>();
+        if (!body) return;
+        listener = body->node;
+    }
+    for (size_t i = 0; listener && other && i < listener->Components().size(); ++i) {
+        Component& component = *listener->Components()[i];
+        if (!component.Handles(handler) || !component.Live()) continue;
+        component.EnsureStarted();
+        if (component.Live() && other) component.Guarded([&] { (component.*event)(*other); });
+    }
+}
+
+}  // namespace
+
+Contacts::Pair Contacts::Pair::Of(Collider& a, Collider& b) {
+    if (a.serial > b.serial) return Of(b, a);
+    return {static_cast<uint64_t>(a.serial) << 32 | b.serial, &a, &b};
+}
+
+bool Contacts::Pair::Holds() const {
+    return older && newer && older->Live() && newer->Live() && Of(*older, *newer).serials == serials;
+}
+
+void Contacts::Collect(const ColliderGrid& first, const ColliderGrid& second) {
+    if (first.Members().size() > second.Members().size()) return Collect(second, first);
+    for (Collider* a : first.Members()) {
+        second.Search(a->bounds, [&](Collider& b) {
+            if (a->node == b.node || (&first == &second && a->serial > b.serial)) return;
+            const auto touches = [&](const Shape& piece) { return b.PiecesOverlap(piece); };
+            if (std::ranges::any_of(a->pieces, touches)) current.push_back(Pair::Of(*a, b));
+        });
+    }
+}
+
+void Contacts::Tell(const Pair& pair, Handler handler, void (Component::*event)(Collider&)) {
+    Notify(pair.older, pair.newer, handler, event);
+    Notify(pair.newer, pair.older, handler, event);
+}
+
+void Contacts::Deliver() {
+    std::ranges::sort(current, {}, &Pair::serials);
+    const auto among = [](const std::vector<Pair>& pairs, const Pair& pair) {
+        return std::ranges::binary_search(pairs, pair.serials, {}, &Pair::serials);
+    };
+    for (const Pair& pair : previous) {
+        if (!among(current, pair)) Tell(pair, Handler::OnTriggerExit, &Component::OnTriggerExit);
+    }
+    for (const Pair& pair : current) {
+        if (!pair.Holds()) continue;
+        if (among(previous, pair)) {
+            Tell(pair, Handler::OnTriggerStay, &Component::OnTriggerStay);
+        } else {
+            Tell(pair, Handler::OnTriggerEnter, &Component::OnTriggerEnter);
+        }
+    }
+    previous.swap(current);
+    current.clear();
+
+    std::ranges::sort(collisions, {}, &Pair::serials);
+    for (const Pair& pair : collisions) {
+        if (pair.Holds()) Tell(pair, Handler::OnCollisionEnter, &Component::OnCollisionEnter);
+    }
+    collisions.clear();
+}
