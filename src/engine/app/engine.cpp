@@ -1,0 +1,44 @@
+#include "engine/app/engine.h"
+
+#include "engine/scene/scene.h"
+#include "engine/scene/scheduler.h"
+
+Engine::Engine(const Options& options) {
+    Service<Logger>();
+    Service<AssetFolders>() = {options.assetFolders, options.bakedFolder};
+    Random::Seed(options.seed);
+}
+
+Engine::~Engine() {
+    Quit();
+    Service<Resources>().UnloadAll();
+}
+
+void Engine::Quit() {
+    Service<Scene>().Quit();
+    Service<Scheduler>().Clear();
+}
+
+void Engine::Frame() {
+    auto& clocks = Service<Clocks>();
+    auto& scene = Service<Scene>();
+    auto& scheduler = Service<Scheduler>();
+
+    clocks.BeginFrame();
+    while (clocks.NextStep()) Step();
+
+    scheduler.DestroyDue();
+    scene.RunSteps(Handler::OnFrame);
+    scheduler.RunDueCalls();
+    scheduler.ResumeRoutines();
+    scene.RunSteps(Handler::OnLateFrame);
+    scene.EndFrame();
+}
+
+void Engine::Step() {
+    auto& scheduler = Service<Scheduler>();
+
+    scheduler.DestroyDue();
+    Service<Scene>().RunSteps(Handler::OnStep);
+    scheduler.ResumeRoutines();
+}
