@@ -1,0 +1,160 @@
+#include "engine/render/draw_list.h"
+
+#include "engine/render/fonts.h"
+#include "engine/render/text_layout.h"
+#include "engine/render/texture.h"
+
+namespace {
+
+constexpr Bounds wholeTexture{{0, 0}, {1, 1}};
+constexpr float maxOutline = 0.14f;
+
+DrawList::Style StyleOf(const Paint& paint, DrawList::Fill fill = DrawList::Fill::Picture) {
+    return {.fill = fill, .additive = ToByte(paint.additive), .level = ToByte(paint.flash)};
+}
+
+/// Corners that differ only by rounding, as those of neighbouring tiles do, become equal, so no crack opens.
+Vec2 Weld(Vec2 point) {
+    constexpr float grid = 2048;
+    return glm::floor(point * grid + 0.5f) / grid;
+}
+
+bool SameClip(const std::optional<Bounds>& a, const std::optional<Bounds>& b) {
+    return a && b ? a->min == b->min && a->max == b->max : !a && !b;
+}
+
+DrawList::Rung RungAt(const DrawList::Rung& a, const DrawList::Rung& b, float along) {
+    const float t = InverseLerp(a.along, b.along, along);
+    return {Lerp(a.left, b.left, t), Lerp(a.right, b.right, t), Lerp(a.color, b.color, t), along};
+}
+
+}  // namespace
+
+void DrawList::Reset(const Bounds& area, Vec2 pixels) {
+    view = area;
+    pixelSize = area.Size().y / pixels.y;
+    transform = {};
+    clip.reset();
+    masking = Masking::None;
+    quads.clear();
+    batches.clear();
+}
+
+void DrawList::AddRect(const Bounds& rect, const Paint& paint) {
+    AddBox(nullptr, rect, {Vec2(0.5f), Vec2(0.5f)}, paint.color, StyleOf(paint, Fill::Solid));
+}
+
+void DrawList::AddSprite(const Sprite& sprite, const Bounds& rect, const Paint& paint, const Bounds& part) {
+    const Bounds uv{sprite.uv.min + sprite.uv.Size() * part.min, sprite.uv.min + sprite.uv.Size() * part.max};
+    AddBox(sprite.texture, rect, uv, paint.color, StyleOf(paint));
+}
+
+void DrawList::AddSliced(const Sprite& sprite, const Bounds& rect, const Paint& paint, float borderScale) {
+    const Vec2 borders = sprite.borderMin + sprite.borderMax;
+    // Both axes shrink alike, so that a round corner stays round.
+    for (int axis : {0, 1}) {
+        if (borders[axis] > 0) borderScale = std::min(borderScale, rect.Size()[axis] / borders[axis]);
+    }
+    if (borderScale <= 0) return;
+    const Vec2 cuts[] = {rect.min, rect.min + sprite.borderMin * borderScale, rect.max - sprite.borderMax * borderScale,
+                         rect.max};
+    const Vec2 parts[] = {{0, 0}, sprite.borderMin / sprite.size, 1.f - sprite.borderMax / sprite.size, {1, 1}};
+    for (int y = 0; y < 3; ++y) {
+        for (int x = 0; x < 3; ++x) {
+            if (cuts[x].x >= cuts[x + 1].x || cuts[y].y >= cuts[y + 1].y) continue;
+            AddSprite(sprite, {{cuts[x].x, cuts[y].y}, {cuts[x + 1].x, cuts[y + 1].y}}, paint,
+                      {{parts[x].x, parts[y].y}, {parts[x + 1].x, parts[y + 1].y}});
+        }
+    }
+}
+
+void DrawList::AddTiled(const Sprite& sprite, const Bounds& rect, const Paint& paint, Vec2 tileSize) {
+    if (tileSize.x <= 0 || tileSize.y <= 0) return;
+    const Vec2 count = rect.Size() / tileSize;
+    for (Vec2 tile; tile.y < count.y; ++tile.y) {
+        for (tile.x = 0; tile.x < count.x; ++tile.x) {
+            const Vec2 end = glm::min(tile + 1.f, count);
+            AddSprite(sprite, {rect.min + tile * tileSize, rect.min + end * tileSize}, paint, {{0, 0}, end - tile});
+        }
+    }
+}
+
+void DrawList::AddTexture(Texture& texture, const Bounds& rect, const Paint& paint) {
+    AddBox(&texture, rect, wholeTexture, paint.color, StyleOf(paint));
+}
+
+void DrawList::AddText(const TextLayout& text, Vec2 corner, const TextPaint& paint) {
+    Fonts& fonts = Service<Fonts>();
+    const auto shown = std::span(text.glyphs).first(std::min(text.glyphs.size(), paint.glyphLimit));
+    const auto add = [&](const PlacedGlyph& placed, Color color, float outline) {
+        const GlyphPicture& picture = fonts.PictureOf(*placed.glyph);
+        const Vec2 origin = corner + placed.origin;
+        const float edge = 0.5f - (placed.glyph->thickening + outline) / (2 * Fonts::spread);
+        AddBox(picture.page, {origin + picture.quad.min * placed.size, origin + picture.quad.max * placed.size},
+               picture.uv, color, {.fill = Fill::Glyph, .level = ToByte(edge)});
+    };
+    const float alpha = paint.color.a;
+    if (paint.outline > 0) {
+        // All outlines go first, or each would cut into its neighbour. They fade ahead of the letters, through which
+        // they would otherwise show.
+        const Color color = paint.outlineColor.WithAlpha(paint.outlineColor.a * alpha * alpha);
+        for (const PlacedGlyph& placed : shown) add(placed, color, std::min(paint.outline, maxOutline));
+    }
+    for (const PlacedGlyph& placed : shown) {
+        add(placed, placed.color ? placed.color->WithAlpha(placed.color->a * alpha) : paint.color, 0);
+    }
+}
+
+void DrawList::AddRibbon(std::span<const Rung> rungs, const Sprite* sprite, const Paint& paint) {
+    const Style style = StyleOf(paint, sprite ? Fill::Picture : Fill::Solid);
+    const Bounds uv = sprite ? sprite->uv : wholeTexture;
+    for (size_t i = 1; i < rungs.size(); ++i) {
+        // An atlas cannot wrap, so a stretch is cut wherever the picture starts again.
+        for (Rung from = rungs[i - 1]; from.along < rungs[i].along;) {
+            const float start = std::floor(from.along);
+            const Rung to = RungAt(rungs[i - 1], rungs[i], std::min(start + 1, rungs[i].along));
+            const auto corner = [&](const Rung& rung, Vec2 position, float v) {
+                const float u = Lerp(uv.min.x, uv.max.x, rung.along - start);
+                return Vertex{position, {u, v}, ToBytes(rung.color * paint.color), style};
+            };
+            AddQuad(sprite ? sprite->texture : nullptr,
+                    {corner(from, from.right, uv.min.y), corner(to, to.right, uv.min.y), corner(to, to.left, uv.max.y),
+                     corner(from, from.left, uv.max.y)});
+            if (to.along <= from.along) break;  // Too far along for a float to advance.
+            from = to;
+        }
+    }
+}
+
+void DrawList::AddBox(Texture* texture, const Bounds& rect, const Bounds& uv, Color color, Style style) {
+    if (color.a <= 0) return;
+    const auto bytes = ToBytes(color);
+    const auto corner = [&](Vec2 local, Vec2 at) { return Vertex{Weld(transform.Flat(local)), at, bytes, style}; };
+    AddQuad(texture, {corner(rect.min, uv.min), corner({rect.max.x, rect.min.y}, {uv.max.x, uv.min.y}),
+                      corner(rect.max, uv.max), corner({rect.min.x, rect.max.y}, {uv.min.x, uv.max.y})});
+}
+
+void DrawList::AddQuad(Texture* texture, Quad quad) {
+    Bounds extent{quad[0].position, quad[0].position};
+    for (const Vertex& v : quad) extent = {glm::min(extent.min, v.position), glm::max(extent.max, v.position)};
+    if (!extent.Overlaps(view)) return;
+
+    const uint8_t slot = Enter(texture);
+    for (Vertex& vertex : quad) vertex.style.slot = slot;
+    quads.push_back(quad);
+}
+
+uint8_t DrawList::Enter(Texture* texture) {
+    if (!batches.empty() && SameClip(batches.back().clip, clip) && batches.back().masking == masking) {
+        Batch& batch = batches.back();
+        const auto used = std::span(batch.textures).first(batch.textureCount);
+        const auto slot = texture ? std::ranges::find(used, texture) - used.begin() : 0;
+        if (slot < maxTextureSlots) {
+            if (texture && slot == batch.textureCount) batch.textures[batch.textureCount++] = texture;
+            ++batch.quadCount;
+            return uint8_t(slot);
+        }
+    }
+    batches.push_back({quads.size(), 1, {texture}, texture != nullptr, clip, masking});
+    return 0;
+}

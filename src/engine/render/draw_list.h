@@ -1,0 +1,114 @@
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <optional>
+#include <span>
+#include <vector>
+
+#include "engine/base/color.h"
+#include "engine/base/math.h"
+
+class Sprite;
+class Texture;
+struct TextLayout;
+
+/// How a shape is coloured. Neither `additive` nor `flash` costs a draw call.
+struct Paint {
+    Color color = Color::white;
+    float additive = 0;  ///< 0 covers what lies behind, 1 adds light to it.
+    float flash = 0;     ///< 1 turns the shape into a white silhouette.
+};
+
+struct TextPaint {
+    static constexpr Color ink = Color::Hex(0x171329);
+
+    Color color = Color::white;
+    float outline = 0;             ///< Width in ems, up to 0.14; about 0.1 is the usual ink line.
+    Color outlineColor = ink;      ///< Its alpha is multiplied by the text's.
+    size_t glyphLimit = SIZE_MAX;  ///< Draws only so many glyphs, for text that types itself out.
+};
+
+/// What a shape has to do with sprite masks: it shows only inside or outside them, or is one.
+enum class Masking { None, Inside, Outside, Write };
+
+/// Collects shapes in drawing order as a few large batches of quads; knows nothing of the graphics device.
+/// Shapes are given in local space and placed by `transform`: into screen pixels (y up, origin at the bottom left) on
+/// the overlay, into world units in a camera's pass. The textures used must live until the list has been drawn.
+class DrawList {
+public:
+    static constexpr int maxTextureSlots = 8;
+
+    /// A solid fill fades out over the last pixel before v = 0 and v = 1.
+    enum class Fill : uint8_t { Picture, Glyph, Solid };
+    struct Style {
+        uint8_t slot = 0;
+        Fill fill = Fill::Picture;
+        uint8_t additive = 0;
+        uint8_t level = 0;  ///< The flash; for a glyph, the value of its field at which the edge is drawn.
+    };
+    struct Vertex {
+        Vec2 position;
+        Vec2 uv;
+        std::array<uint8_t, 4> color;
+        Style style;
+    };
+    using Quad = std::array<Vertex, 4>;
+
+    /// One draw call.
+    struct Batch {
+        size_t firstQuad = 0;
+        size_t quadCount = 0;
+        std::array<Texture*, maxTextureSlots> textures{};
+        int textureCount = 0;
+        std::optional<Bounds> clip;
+        Masking masking = Masking::None;
+    };
+
+    /// A cut across a ribbon, which lies `along` pictures from its start.
+    struct Rung {
+        Vec2 left, right;
+        Color color;
+        float along = 0;
+    };
+
+    Pose transform;
+
+    /// Empties the list, for a target of so many pixels that shows `area`. Shapes outside it are dropped.
+    void Reset(const Bounds& area, Vec2 pixels);
+    const Bounds& View() const { return view; }
+    float PixelSize() const { return pixelSize; }
+
+    /// Limits what follows to a rectangle of the target, in pixels; nothing lifts the limit.
+    void SetClip(std::optional<Bounds> pixels) { clip = pixels; }
+    void SetMasking(Masking newMasking) { masking = newMasking; }
+
+    void AddRect(const Bounds& rect, const Paint& paint);
+    /// Stretches the `part` of the sprite (0..1 from its bottom left) over `rect`.
+    void AddSprite(const Sprite& sprite, const Bounds& rect, const Paint& paint, const Bounds& part = {{0, 0}, {1, 1}});
+    /// Nine-slice: the borders keep their logical size times `borderScale`, and shrink only if they do not fit.
+    void AddSliced(const Sprite& sprite, const Bounds& rect, const Paint& paint, float borderScale = 1);
+    /// Repeats the sprite from the rectangle's bottom left corner.
+    void AddTiled(const Sprite& sprite, const Bounds& rect, const Paint& paint, Vec2 tileSize);
+    void AddTexture(Texture& texture, const Bounds& rect, const Paint& paint);
+    /// `corner` is the bottom left corner of the box that the text was set in.
+    void AddText(const TextLayout& text, Vec2 corner, const TextPaint& paint);
+    /// A band through the rungs, which `transform` does not move; solid without a sprite.
+    void AddRibbon(std::span<const Rung> rungs, const Sprite* sprite, const Paint& paint);
+
+    const std::vector<Quad>& Quads() const { return quads; }
+    const std::vector<Batch>& Batches() const { return batches; }
+
+private:
+    void AddBox(Texture* texture, const Bounds& rect, const Bounds& uv, Color color, Style style);
+    void AddQuad(Texture* texture, Quad quad);
+    /// Counts one more quad into the last batch, or else into a new one, and gives its texture's slot there.
+    uint8_t Enter(Texture* texture);
+
+    Bounds view;
+    float pixelSize = 1;
+    std::optional<Bounds> clip;
+    Masking masking = Masking::None;
+    std::vector<Quad> quads;
+    std::vector<Batch> batches;
+};

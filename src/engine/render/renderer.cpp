@@ -1,0 +1,22 @@
+#include "engine/render/renderer.h"
+
+#include "engine/render/graphics.h"
+#include "engine/render/material.h"
+
+COMPONENT(Renderer, Component, FIELDS(color, order, material, mask));
+
+Renderer::Renderer() : serial(Service<Graphics>().NextSerial()) {}
+
+void Renderer::OnEnable() { Service<Graphics>().Add(*this); }
+
+void Renderer::OnDisable() { Service<Graphics>().Remove(*this); }
+
+Paint Renderer::GetPaint() const {
+    const Material* look = material.Get();
+    return look ? Paint{color, look->additive, look->flash} : Paint{color};
+}
+
+Bounds Renderer::Enclose(const Pose& pose, const Bounds& local) {
+    const Vec2 size = glm::abs(Vec2(pose.axes[0]) * local.Size().x) + glm::abs(Vec2(pose.axes[1]) * local.Size().y);
+    return Bounds::Around(pose.Flat(local.Center()), size);
+}

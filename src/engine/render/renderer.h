@@ -1,0 +1,42 @@
+#pragma once
+
+#include "engine/render/draw_list.h"
+#include "engine/scene/component.h"
+#include "engine/scene/tintable.h"
+
+class Material;
+
+/// Something that cameras draw while it is enabled. Higher orders cover lower ones; among equal orders, what was made
+/// later is on top, so children cover their parents and siblings follow the order in which they were written.
+class Renderer : public Component, public Tintable {
+public:
+    Color color;
+    int order = 0;
+    Ref<Material> material;
+    Masking mask = Masking::None;
+
+    Renderer();
+
+    void OnEnable() override;
+    void OnDisable() override;
+    Color GetTint() const override { return color; }
+    void SetTint(Color tint) override { color = tint; }
+
+    /// A quick test that spares sorting and drawing; when in doubt, true.
+    virtual bool MayShowIn(const Bounds& view) = 0;
+    /// Adds its shapes in world space. It must not change the game: a scripted run draws hardly any frames.
+    virtual void Draw(DrawList& list) = 0;
+
+protected:
+    Paint GetPaint() const;
+    /// Counts the renderers made before this one.
+    uint32_t Serial() const { return serial; }
+    /// The upright box around a local rectangle in that pose.
+    static Bounds Enclose(const Pose& pose, const Bounds& local);
+
+private:
+    friend class Graphics;
+
+    uint32_t serial;
+    size_t slot = 0;
+};

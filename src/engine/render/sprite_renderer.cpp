@@ -1,0 +1,34 @@
+#include "engine/render/sprite_renderer.h"
+
+COMPONENT(SpriteRenderer, Renderer, FIELDS(sprite, flipX, flipY, size, drawMode));
+COMPONENT(SpriteMask, Renderer, FIELDS(sprite));
+
+Bounds SpriteRenderer::WorldBounds() const {
+    return Enclose(Flipped(node->WorldPose()), sprite ? LocalRect() : Bounds());
+}
+
+bool SpriteRenderer::MayShowIn(const Bounds& view) {
+    return sprite && Enclose(Flipped(node->DrawnPose()), LocalRect()).Overlaps(view);
+}
+
+void SpriteRenderer::Draw(DrawList& list) {
+    list.transform = Flipped(node->DrawnPose());
+    switch (drawMode) {
+        case DrawMode::Stretched: return list.AddSprite(*sprite, LocalRect(), GetPaint());
+        case DrawMode::Sliced: return list.AddSliced(*sprite, LocalRect(), GetPaint(), 1 / pixelsPerUnit);
+        case DrawMode::Tiled: return list.AddTiled(*sprite, LocalRect(), GetPaint(), sprite->WorldSize());
+    }
+}
+
+Bounds SpriteRenderer::LocalRect() const { return sprite->AroundPivot(size == Vec2() ? sprite->WorldSize() : size); }
+
+Pose SpriteRenderer::Flipped(Pose pose) const {
+    if (flipX) pose.axes[0] = -pose.axes[0];
+    if (flipY) pose.axes[1] = -pose.axes[1];
+    return pose;
+}
+
+void SpriteMask::Draw(DrawList& list) {
+    list.transform = node->DrawnPose();
+    list.AddSprite(*sprite, sprite->AroundPivot(sprite->WorldSize()), {});
+}

@@ -1,0 +1,40 @@
+#pragma once
+
+#include "engine/render/renderer.h"
+#include "engine/render/sprite.h"
+
+/// Draws a sprite with its pivot on the node.
+class SpriteRenderer : public Renderer {
+public:
+    /// How the sprite fills `size`.
+    enum class DrawMode { Stretched, Sliced, Tiled };
+
+    Ref<Sprite> sprite;
+    bool flipX = false;
+    bool flipY = false;
+    Vec2 size;  ///< In local units; zero stands for the sprite's own size.
+    DrawMode drawMode = DrawMode::Stretched;
+
+    /// The box around it in the world; a point without a sprite.
+    Bounds WorldBounds() const;
+
+    bool MayShowIn(const Bounds& view) override;
+    void Draw(DrawList& list) override;
+
+private:
+    /// Before flipping.
+    Bounds LocalRect() const;
+    Pose Flipped(Pose pose) const;
+};
+
+/// Marks out where its sprite is at least half opaque, for the renderers whose `mask` is Inside or Outside.
+/// It is not seen itself, and all masks in a camera's layers act together, whatever their order.
+class SpriteMask : public Renderer {
+public:
+    Ref<Sprite> sprite;
+
+    SpriteMask() { mask = Masking::Write; }
+
+    bool MayShowIn(const Bounds&) override { return bool(sprite); }
+    void Draw(DrawList& list) override;
+};
