@@ -1,0 +1,36 @@
+#include "game/progression/money/gold_flying.h"
+
+#include "engine/scene/scene.h"
+#include "game/progression/money/money_manager.h"
+
+COMPONENT(GoldFlying, Component, FIELDS(thisFlyingBeginDir, moveDir));
+
+namespace {
+
+constexpr float speed = 7;
+constexpr float turnPerStep = 0.025f;
+constexpr float arrivalDistance = 3;
+
+Vec3 TruckPosition() {
+    return {};  // TODO(digging): MinerTruck's position.
+}
+
+}  // namespace
+
+void GoldFlying::OnStart() {
+    if (thisFlyingBeginDir == FlyingBeginDirEnum::HorizontalToTruck) {
+        moveDir = Axis::up;
+    } else {
+        const Vec3 away(Vec2(Position() - TruckPosition()), 0);
+        moveDir = Normalized(away - Perpendicular(away) * (0.5f * Random::Int(-1, 1)));
+    }
+}
+
+void GoldFlying::OnStep() {
+    moveDir += (Normalized(TruckPosition() - Position()) - moveDir) * turnPerStep;
+    node->Move(moveDir * Time::step * speed);
+    if (Distance(Position(), TruckPosition()) >= arrivalDistance) return;
+    node->Destroy();
+    MoneyManager::instance->AddGold(1);
+    // TODO(services): a pooled number effect shows "+1" here in ColorManager's gold.
+}

@@ -1,0 +1,239 @@
+#include "game/progression/relics/relic_manager.h"
+
+#include "engine/scene/scene.h"
+#include "game/core/data/relic_data_so.h"
+#include "game/core/named_fields.h"
+#include "game/core/save/data_persistence_manager.h"
+#include "game/progression/money/money_manager.h"
+#include "game/progression/relics/relic_rainbow_manager.h"
+#include "game/truck/data/weapons_state_data_manager.h"
+
+COMPONENT(RelicManager, RelicHolder, ORDER(RelicManager::order), FIELDS(RELICS(RELIC_FIELDS)),
+          FIELDS(aiLearningGunDamageAdditional, aiLearningSniperDamageAdditional, discountTodayThisWaveActive,
+                 upgradeTimeThisGameRound, sevenTimePassActive, giveAwayIndex, insuranceActive, supplyBoxWaveIndex,
+                 bestEmployeeAwardAddValueFixed, explorerMedalAddValueFixed, whetstoneUpgradeTime,
+                 whetstoneAddValueFixed, goldenDaggerAddValueFixed, gotVelunBless),
+          OPERATIONS(AddRelic, RemoveRelic, NewWaveBegin, NewWaveEnd, SpawnGoldenEgg, SpawnSupplyBox));
+
+namespace {
+
+// How many waves or purchases pass between two gifts, before each copy held takes one off.
+constexpr int supplyBoxWaves = 5;
+constexpr int sevenTimePassPurchases = 7;
+constexpr int giveawayPurchases = 10;
+
+// How far below the relic's icon a pay-out appears, in canvas units.
+constexpr float firstPopUp = 60;
+constexpr float secondPopUp = 180;
+
+enum class Money { Gold, Diamonds };
+
+std::array<Ref<RelicHolder>, 2> OtherHolders() {
+    return {WeaponsStateDataManager::instance, RelicRainbowManager::instance};
+}
+
+int Gold() { return MoneyManager::instance->goldCount; }
+
+void RefreshWeapons() {
+    // TODO(combat): WeaponsManager, if there is one, reloads its weapons (WeaponsUpdateData).
+}
+
+void RefreshGuns() {
+    // TODO(combat): WeaponsManager reloads its guns and snipers (WeaponsGunsUpdateData).
+}
+
+void RefreshUpgradeRows() {
+    // TODO(loop): UpgradePanel, if there is one, reprices its rows (RefreshAllContainers).
+}
+
+void ShakeIcon([[maybe_unused]] const std::string& relicName) {
+    // TODO(finds): RelicDisplayPanel shakes the icon relicName + "Count" (RelicContainerShake).
+}
+
+/// Shows a pop-up under the relic's icon, which credits the money a moment later.
+void PayOut(const std::string& relicName, [[maybe_unused]] Money money, [[maybe_unused]] int count,
+            [[maybe_unused]] float below = firstPopUp) {
+    // TODO(combat): EffectCanvas spawns a gold or diamond AddMoneyUIEffect of that count.
+    // TODO(finds): it is placed `below` the icon (RelicDisplayPanel's GetRelicContainerPos of relicName + "Count").
+    ShakeIcon(relicName);
+}
+
+void PayOutBoth(const std::string& relicName, int count) {
+    PayOut(relicName, Money::Gold, count);
+    PayOut(relicName, Money::Diamonds, count, secondPopUp);
+}
+
+}  // namespace
+
+void RelicManager::OnStart() {
+    SetData();
+    CountCopiesInAssets();
+}
+
+void RelicManager::SetData() {
+    RELICS(COMPUTE_RELIC);
+    const auto save = DataPersistenceManager::instance;
+    gotVelunBless = save && save->gameData.playerPrefsList.Get("gotVelunBless") == 1;
+}
+
+void RelicManager::AddRelic(const std::string& relicName) {
+    for (auto holder : OtherHolders()) {
+        holder->GetRelic(relicName);
+        holder->DisplayRelics();
+    }
+    if (GetRelic(relicName)) {
+        DisplayRelics();
+        RunTakingEffect(relicName);
+        // TODO(services): RoundDataManager counts the relic (RelicCountPlusOne).
+    }
+    CountCopiesInAssets();
+    RefreshWeapons();
+}
+
+void RelicManager::RunTakingEffect(std::string_view relicName) {
+    if (relicName == "discountToday") discountTodayThisWaveActive = true;
+    if (relicName == "goldenEgg") SpawnGoldenEgg();
+    if (relicName == "insurance") insuranceActive = true;
+    if (relicName == "taxRefund") TaxRefundWork();
+    if (relicName == "piggyBank" || relicName == "overTimePay") MoneyManager::instance->UpdateCount();
+    if (relicName == "sevenTimePass") {
+        upgradeTimeThisGameRound = sevenTimePassPurchases;
+        UpgradeTimePlusOne();
+    }
+    // TODO(digging): "machineOil": MinerTruck's LoadData. "energyShield": TruckLife's NewWaveEnergyShieldRecharge.
+    // TODO(digging): "truckSpikes": TruckSpikesRoot's SpawnSpikes. "ironShield": IronShieldDisplayer's SpawnShields.
+    // TODO(combat): "radar": MonsterManager reloads its targeting radius (LoadData).
+    // TODO(finds): "telescope": TelescopeRangeDisplayer's SpawnRangeLines.
+}
+
+void RelicManager::RemoveRelic(const std::string& relicName) {
+    for (auto holder : OtherHolders()) {
+        holder->RemoveRelic(relicName);
+        holder->DisplayRelics();
+    }
+    if (RelicHolder::RemoveRelic(relicName)) {
+        RefreshWeapons();
+        DisplayRelics();
+    }
+    CountCopiesInAssets();
+}
+
+int RelicManager::CopiesHeld(const std::string& relicName) {
+    int copies = FieldOrZero<int>(*this, relicName + "Count");
+    for (auto holder : OtherHolders()) copies += FieldOrZero<int>(*holder, relicName + "Count");
+    return copies;
+}
+
+void RelicManager::CountCopiesInAssets() {
+    for (auto relic : LoadAll<RelicDataSO>("RelicDatas")) relic->currentCount = CopiesHeld(relic->relicName);
+}
+
+int RelicManager::relicCount() {
+    int total = 0;
+    ScanFields<int>(*this, "Count", [&](std::string_view, int count) { total += std::max(0, count); });
+    return total;
+}
+
+float RelicManager::GetValueByString(const std::string& valueName) {
+    const float* value = FieldOf<float>(*this, valueName);
+    return value ? *value : WeaponsStateDataManager::instance->GetValueByString(valueName);
+}
+
+void RelicManager::NewWaveBegin() {
+    if (std::exchange(discountTodayThisWaveActive, false)) RefreshUpgradeRows();
+    if (supplyBoxCount > 0 && ++supplyBoxWaveIndex >= supplyBoxWaves - supplyBoxCount) {
+        supplyBoxWaveIndex = 0;
+        SpawnSupplyBox();
+    }
+    RefreshWeapons();
+}
+
+void RelicManager::NewWaveEnd() { After(1, &RelicManager::NewWaveEndDelay); }
+
+void RelicManager::NewWaveEndDelay() {
+    if (overTimePayCount > 0) PayOutBoth("overTimePay", TargetOverTimePayCount());
+    if (piggyBankCount > 0) PayOut("piggyBank", Money::Gold, RoundToInt(piggyBankPercentValue * Gold()));
+}
+
+int RelicManager::TargetOverTimePayCount() const {
+    const int waveIndex = 0;  // TODO(combat): MonsterManager's waveIndex.
+    return RoundToInt(overTimePayValue * 10 * (waveIndex + 1));
+}
+
+void RelicManager::UpgradeTimePlusOne() {
+    if (++upgradeTimeThisGameRound <= sevenTimePassPurchases - sevenTimePassCount) return;
+    sevenTimePassActive = true;
+    RefreshUpgradeRows();
+    ShakeIcon("sevenTimePass");
+}
+
+void RelicManager::UpgradeTimeReset() {
+    upgradeTimeThisGameRound = 0;
+    sevenTimePassActive = false;
+    RefreshUpgradeRows();
+}
+
+void RelicManager::GiveawayUpgradeTimePlusOne() {
+    const int paidPurchases = giveawayPurchases - giveawayCount;
+    if (++giveAwayIndex > paidPurchases) {
+        giveAwayIndex = 0;
+        // TODO(finds): a TreasureMineral of the template Prefab/treasureMinerals/TreasureMineral_relic is placed 5
+        // above the truck and 5 to its left (right, unless the truck's x is above 0), and dropped (DropFromSky).
+        ShakeIcon("giveaway");
+    }
+    // TODO(combat): the ability bar's giveaway progress shows giveAwayIndex of paidPurchases + 1.
+}
+
+void RelicManager::UpdateWhetstoneDamage() {
+    whetstoneAddValueFixed = whetstoneAddValue * ++whetstoneUpgradeTime;
+    RefreshWeapons();
+}
+
+void RelicManager::UpdateGoldenDaggerDamage() {
+    Log("update golden dagger");
+    goldenDaggerAddValueFixed = (FloorToInt(Gold() * 0.1f) + 1) * goldenDaggerAddValue;
+    RefreshWeapons();
+}
+
+void RelicManager::UpdateBestEmployeeValueFixed() {
+    constexpr int tilesPerStep = 500;
+    const int tilesDestroyed = 0;  // TODO(digging): TilesManager's count of the tiles destroyed in this run.
+    bestEmployeeAwardAddValueFixed = bestEmployeeAwardAddValue * (tilesDestroyed / tilesPerStep + 1);
+    RefreshWeapons();
+}
+
+void RelicManager::UpdateExplorerMedalDepth() {
+    const int maxDepth = 0;  // TODO(digging): MinerRobot's maxDepth.
+    explorerMedalAddValueFixed = (FloorToInt(maxDepth * 0.1f) + 1) * explorerMedalAddValue;
+}
+
+void RelicManager::AILearningAddGunDamage() {
+    aiLearningGunDamageAdditional += aiLearningAddValue * 0.1f;
+    RefreshGuns();
+}
+
+void RelicManager::AILearningAddSniperDamage() {
+    aiLearningSniperDamageAdditional += aiLearningAddValue * 5;
+    RefreshGuns();
+}
+
+void RelicManager::TaxRefundWork() {
+    // TODO(loop): if there is an UpgradePanel, PayOut gold for "taxRefund": RoundToInt(taxRefundValue * its
+    // upgradeTimeThisGameRound).
+}
+
+void RelicManager::InsuranceGot() {
+    if (std::exchange(insuranceActive, false)) PayOutBoth("insurance", RoundToInt(insuranceValue * 10));
+}
+
+void RelicManager::FundsTransferWork() {
+    if (fundsTransferCount > 0) PayOut("fundsTransfer", Money::Diamonds, RoundToInt(fundsTransferValue * Gold()));
+}
+
+void RelicManager::SpawnGoldenEgg() {
+    // TODO(finds): spawn the template Prefab/goldenEgg at the truck's position + (-4, 0.15).
+}
+
+void RelicManager::SpawnSupplyBox() {
+    // TODO(finds): spawn the template Prefab/supplyBox at the truck's position + (-4, 10).
+}
