@@ -2,6 +2,7 @@
 
 #include "engine/scene/scene.h"
 #include "engine/scene/scheduler.h"
+#include "engine/ui/ui.h"
 
 Engine::Engine(const Options& options) {
     Service<Logger>();
@@ -28,11 +29,13 @@ void Engine::Frame() {
     while (clocks.NextStep()) Step();
 
     scheduler.DestroyDue();
+    Service<Ui>().DeliverPointerEvents();
     scene.RunSteps(Handler::OnFrame);
     scheduler.RunDueCalls();
     scheduler.ResumeRoutines();
     scene.RunSteps(Handler::OnLateFrame);
     scene.EndFrame();
+    Service<Ui>().LayOut();
 }
 
 void Engine::Step() {

@@ -23,6 +23,13 @@ char32_t TakeCharacter(std::string_view& text) {
     return code;
 }
 
+void AppendCharacter(std::string& text, char32_t code) {
+    constexpr uint8_t leads[] = {0, 0xc0, 0xe0, 0xf0};
+    const int tail = (code >= 0x80) + (code >= 0x800) + (code >= 0x10000);
+    text += char(leads[tail] | code >> 6 * tail);
+    for (int i = tail - 1; i >= 0; --i) text += char(0x80 | (code >> 6 * i & 0x3f));
+}
+
 std::optional<float> ParseSize(std::string_view text, float plainSize) {
     const bool percent = text.ends_with('%');
     const std::optional<float> number = ParseNumber<float>(text.substr(0, text.size() - percent));
@@ -95,4 +102,10 @@ std::vector<StyledCharacter> ParseRichText(std::string_view text, const StyledCh
             characters.push_back(tags.Style(code));
     }
     return characters;
+}
+
+std::string WithoutTags(std::string_view text) {
+    std::string plain;
+    for (const StyledCharacter& character : ParseRichText(text, {.size = 1})) AppendCharacter(plain, character.code);
+    return plain;
 }

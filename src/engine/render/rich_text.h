@@ -20,3 +20,6 @@ std::u32string DecodeUtf8(std::string_view text);
 /// The characters of `text`, styled like `plain` except where `<b>`, `<size=…>` and `<color=…>` say otherwise.
 /// Tags nest and need not be closed; one that cannot be understood stays in the text.
 std::vector<StyledCharacter> ParseRichText(std::string_view text, const StyledCharacter& plain);
+
+/// Just those characters, in UTF-8.
+std::string WithoutTags(std::string_view text);

@@ -2,6 +2,7 @@
 
 #include "engine/ui/button.h"
 
+class ScrollView;
 class Template;
 class Text;
 class Toggle;
@@ -27,6 +28,8 @@ public:
 private:
     void Click() override;
     void AddRows(Ref<Node> content);
+    /// Below the button, or above it where there is no room.
+    void PlaceList(ScrollView& view);
     void Mark(int index);
     void Pick(int index);
     void Close();
@@ -34,5 +37,5 @@ private:
     Ref<Node> list;
     std::vector<Ref<Toggle>> rows;
     int marked = 0;
-    float sinceStep = 0;
+    float stepWait = 0;
 };

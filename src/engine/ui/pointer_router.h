@@ -2,10 +2,12 @@
 
 #include <vector>
 
-#include "engine/scene/node.h"
+#include "engine/scene/component.h"
 
 struct Pointer;
-struct PointerEvent;
+
+/// The node or its nearest ancestor on which a live component has one of these handlers; empty if there is none.
+Ref<Node> NearestHandler(Ref<Node> node, std::initializer_list<Handler> handlers);
 
 /// Follows the mouse and each finger from frame to frame and delivers their events, as PointerEvent describes.
 class PointerRouter {

@@ -43,6 +43,10 @@ private:
         bool asWords = false;
     };
 
+    int GrowingAxis() const { return grow == Grow::Width ? 0 : 1; }
+    /// The room for the words; zero along the axis that grows.
+    Vec2 Box() const;
+
     Setting setting;
     TextLayout layout;
 };

@@ -1,0 +1,52 @@
+#include "engine/ui/canvas.h"
+
+#include "engine/render/screen.h"
+#include "engine/scene/scene.h"
+#include "engine/ui/ui.h"
+
+COMPONENT(Canvas, RectTransform, FIELDS(order), ORDER(-1000));
+
+namespace {
+
+Vec2 ScreenSize() { return glm::max(Screen::Size(), 1.f); }
+
+void Arrange(Node& node) {
+    for (size_t i = 0; i < node.Children().size(); ++i) {
+        if (Node& child = *node.Children()[i]; child.ActiveSelf()) Arrange(child);
+    }
+    ForEachWidget(node, [](Widget& widget) { widget.Guarded([&] { widget.Arrange(); }); });
+}
+
+}  // namespace
+
+void Canvas::OnEnable() {
+    Service<Ui>().canvases.push_back(this);
+    if (fittedScreen != ScreenSize()) FitScreen();
+}
+
+void Canvas::OnDisable() { std::erase(Service<Ui>().canvases, Ref(this)); }
+
+float Canvas::Scale() {
+    const Vec2 ratio = ScreenSize() / (Service<Ui>().touchLayout ? touchSize : desktopSize);
+    return std::min(ratio.x, ratio.y);
+}
+
+void Canvas::LayOut() {
+    if (fittedScreen != ScreenSize()) FitScreen();
+    Arrange(*node);
+    Settle(*node, Inactive::Skip);
+}
+
+void Canvas::FitScreen() {
+    const Ref<Node> parent = node->Parent();
+    if (const auto outer = parent ? parent->GetInParents<Canvas>() : nullptr) {
+        if (outer->fittedScreen != ScreenSize()) outer->FitScreen();
+    }
+    fittedScreen = ScreenSize();
+    size = fittedScreen / Scale();
+    Settle(*node);
+    const float inherited = parent ? parent->WorldScale().x : 1;
+    node->SetLocalScale(inherited == 0 ? 1 : Scale() / inherited);
+    node->SetPosition({fittedScreen * 0.5f, 0});
+    node->Snap();
+}

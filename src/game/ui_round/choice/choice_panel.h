@@ -1,0 +1,58 @@
+#pragma once
+
+#include "engine/scene/scene.h"
+#include "game/ui_round/panels/panel_base.h"
+
+class Image;
+class Text;
+
+/// What the choice panels share. Each opens over the paused game, perhaps shows a chest, deals cards from an inactive
+/// model among its children, may deal them again, and closes once. All of it runs on real time.
+///
+///     void DevicesChoosePanel::SpawnContainers() {
+///         PutAwayChest(treasureBoxImage, 0.5f);
+///         Deal(containerList, containerPrefab, offer, [](DeviceChooseContainer& card, Ref<DeviceDataSO> device)
+///         {...}); LineUp(gapDistance, verticalSort); Reveal();
+///     }
+class ChoicePanel : public PanelBase {
+public:
+    /// Draws an offer and deals it; the chest calls it as its lid opens.
+    virtual void SpawnContainers() = 0;
+
+    /// From then on it takes no pick and no press.
+    bool Closing() const { return closing; }
+
+protected:
+    /// How often the player may ask for another offer.
+    static int RefreshCount();
+    /// Writes `label` and the count in brackets, and greys the button when none is left.
+    static void ShowRefreshCount(Image& button, Text& text, std::string_view label, int left);
+    /// Shrinks the chest, if there is one, and takes it out of reach.
+    static void PutAwayChest(Ref<Image> chest, float seconds);
+
+    /// Replaces the cards by an inactive copy of the model for each offer, filled by `fill(card, offer)`.
+    /// The second card is the one to be focused first.
+    template <class Card, class Offers, class Fill>
+    void Deal(std::vector<Ref<Card>>& list, Ref<Card> model, const Offers& offers, Fill&& fill) {
+        DiscardCards();
+        list.clear();
+        model->SetActive(false);
+        for (const auto& offer : offers) fill(*list.emplace_back(AddCard(model->node)->template Get<Card>()), offer);
+    }
+    /// Centres a line of `places` places, by default one for each card, and fills it from the left or the bottom.
+    void LineUp(float distance, bool vertical, std::optional<int> places = {});
+    /// Shows the cards one by one, or with an interval of 0 all at once, then hands them to the focus navigation.
+    void Reveal(float interval = 0.2f);
+    /// Takes the buttons back, shrinks the panel and has it destroyed after a while of game time.
+    /// False, and nothing is done, when it is closing already.
+    [[nodiscard]] bool Close(float shrinkSeconds, float destroySeconds);
+
+private:
+    void DiscardCards();
+    Ref<Node> AddCard(Ref<Node> model);
+    Routine RevealCards(float interval);
+
+    std::vector<Ref<Node>> cards;
+    RoutineId reveal{};
+    bool closing = false;
+};
