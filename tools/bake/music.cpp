@@ -10,8 +10,8 @@ namespace {
 
 constexpr const char* revision = "music 1";
 constexpr const char* soundFont = "/usr/share/sounds/sf3/FluidR3Mono_GM.sf3";
-/// The loudest ten seconds of every track measure this.
-constexpr double standardLufs = -16, loudnessWindow = 10;
+/// The loudest ten seconds of every track measure this, which keeps the music under the effects.
+constexpr double standardLufs = -20, loudnessWindow = 10;
 
 /// Reads just enough of a MIDI file to tell how long it is.
 class MidiReader {
