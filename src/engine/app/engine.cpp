@@ -1,5 +1,6 @@
 #include "engine/app/engine.h"
 
+#include "engine/input/input_state.h"
 #include "engine/scene/scene.h"
 #include "engine/scene/scheduler.h"
 #include "engine/ui/ui.h"
@@ -25,6 +26,7 @@ void Engine::Frame() {
     auto& scene = Service<Scene>();
     auto& scheduler = Service<Scheduler>();
 
+    Service<InputState>().BeginFrame(Time::frame);
     clocks.BeginFrame();
     while (clocks.NextStep()) Step();
 

@@ -1,0 +1,158 @@
+// Setting a scene up, pause and speed.
+
+#include "game/core/flow/game_manager.h"
+
+#include "engine/input/input.h"
+#include "engine/render/screen.h"
+#include "engine/scene/scene.h"
+#include "game/core/levels/data_manager.h"
+#include "game/core/save/data_persistence_manager.h"
+#include "game/core/settings/player_prefs_manager.h"
+#include "game/progression/labs/lab_data_manager.h"
+#include "game/progression/money/money_manager.h"
+#include "game/progression/unlocks/blue_print_and_unlock_manager.h"
+#include "game/truck/data/weapon_group_data_managers.h"
+
+// Early, so that everyone else finds it when created.
+COMPONENT(GameManager, Component, ORDER(-500),
+          FIELDS(thisGameState, thisGameScene, thisGameSpeedState, gamePausing, relicChoosing, showingMap,
+                 resolutionFixer, currentSceneName, mobileCanvasRoot, minerInCave, minerInSpecialRoom, currentLevelIndex,
+                 scaleMultiplier, consoleActive, mobilePlatform),
+          OPERATIONS(GamePause, GameUnPause, GameResume, BackToGameSpeed, GameSpeedUp, GameSpeedDown, TimeSlowDown,
+                     MenuButtonDown),
+          OPERATIONS(LandingCompleted, MinerRobotGetOffTruck, MinerRobotBackToTruck, EnterTeachingNoMonsterState,
+                     ExitTeachingNoMonsterState, SwitchToMiningState, BackToSpaceState, MinerBoxShowUp,
+                     MinerBoxTakeBack, TruckDestroyed, BackToSpaceButtonClick),
+          OPERATIONS(GoToMenuScene, GoToOpenScene, GoToSpaceScene, GoToPlanetScene, GoToLandingScene,
+                     GoToGameEndingScene, BackToSpaceScene, GameRestartButtonClick, ReloadScene),
+          OVERLOAD(RelicChooseBegin, int),
+          OPERATIONS(RewardRelicChooseBegin, RelicChooseEnd, DeviceChooseBegin, RewardMiningDeviceChooseBegin,
+                     DeviceChooseEnd, TruckAbilityChooseBegin, TruckAbilityChooseEnd, WeaponChooseBegin,
+                     WeaponChooseBeginFast, WeaponChooseEnd, TrinketChooseBegin, TrinketChooseEnd, ScrollChooseBegin,
+                     ScrollChooseOver, FondNewBluePrint, FondNewBluePrintConfirm, FindTreasureMineralOfRelic,
+                     FindTreasureMineralOfDevice, FindTreasureMineralOfTrinket),
+          OPERATIONS(MonsterShow, AllMonsterDead, NewWaveBegin, SkipToBossWave, ShowWaveMapCanvas, HideWaveMapCanvas,
+                     SpawnWanderingTrader, SpawnTraderShop, ExitTraderShop),
+          OPERATIONS(ResetAllLevels, ShowEffectCanvas, HideEffectCanvas, ShowOrHideMapPanel));
+
+void GameManager::OnCreate() {
+    instance = this;
+    resolutionFixer = Screen::Width() / 1920;
+    currentSceneName = SceneName();
+    thisGameScene = ParseEnum<GameScene>(currentSceneName).value_or(thisGameScene);
+    if (thisGameScene == GameScene::Planet) thisGameState = GameState::Landing;
+    currentLevelIndex = PlayerPrefsManager::StoredLevel();
+    BackToGameSpeed();
+}
+
+void GameManager::OnStart() {
+    if (thisGameScene == GameScene::Planet) SetUpPlanet();
+    if (thisGameScene == GameScene::Space) SetUpSpace();
+    if (InTutorial()) SetUpTutorial();
+    if (MoneyManager::instance) MoneyManager::instance->UpdateCount();
+    After(0.5f, &GameManager::SetUIPanelSizeMultiplier);
+}
+
+void GameManager::OnFrame() {
+    if (Input::Held(Key::J) && Input::Held(Key::K)) consoleActive = true;
+    if (Input::Down(Key::Escape)) MenuButtonDown();
+    if (consoleActive) ConsoleController();
+}
+
+void GameManager::SetUpPlanet() {
+    // TODO(digging): MainCam FocusToLandingShipFast; show the landing ship; hide the robot and the truck.
+    ShowBasePanels(false);
+    DataPersistenceManager::instance->LoadData();
+    BluePrintAndUnlockManager::instance->UnEquipAllWeapons();
+    // TODO(services): BGMPlayerManager PlayPlanetBGMs.
+    MoneyManager::instance->EnterPlanetSceneResetData();
+    DataManager::instance->SetData();
+}
+
+void GameManager::SetUpSpace() {
+    MoneyManager::instance->TurnTemporaryDiamondToDiamond();
+    // TODO(services): BGMPlayerManager PlaySpaceBGM.
+}
+
+void GameManager::SetUpTutorial() {
+    MinerRobotBackToTruck();
+    BluePrintAndUnlockManager::instance->OnStart();
+    DataManager::instance->LoadOpenSceneData();
+    // TODO(services): BGMPlayerManager EnterFightMode.
+}
+
+void GameManager::SetUIPanelSizeMultiplier() {
+    // TODO(digging): scaleMultiplier is the MainCanvas root's horizontal scale, if there is one.
+}
+
+Ref<LevelMapDataSO> GameManager::currentLevelMapData() const {
+    // TODO(digging): TilesGridChunkManager's currentLevelMapDataSO, if there is one.
+    return {};
+}
+
+void GameManager::GamePause() {
+    Time::SetScale(0);
+    // TODO(services): ControllerSelectPanel EmptyInputValues, if there is one.
+    gamePausing = true;
+}
+
+void GameManager::GameUnPause() {
+    BackToGameSpeed();
+    gamePausing = false;
+}
+
+void GameManager::GameResume() {
+    GameUnPause();
+    ShowHud(true);
+}
+
+void GameManager::BackToGameSpeed() {
+    const int doublings = int(thisGameSpeedState);
+    if (doublings >= 0 && thisGameSpeedState <= GameSpeedState::EightTimes) Time::SetScale(float(1 << doublings));
+}
+
+void GameManager::SetSpeed(GameSpeedState speed) {
+    thisGameSpeedState = speed;
+    BackToGameSpeed();
+}
+
+void GameManager::TimeSlowDown() {
+    Time::SetScale(0.15f);
+    After(0.05f, &GameManager::GameUnPause);
+}
+
+void GameManager::MenuButtonDown() {
+    if (leaving) return;
+    // TODO(digging): return if there is no MainCanvas, or while its showUpgradePanel is set.
+    if (gamePausing) {
+        // TODO(loop): if gamePauseCanvas is showing, its ResumeButtonClick.
+        return;
+    }
+    // TODO(loop): show gamePauseCanvas, first spawning it from "UIPrefabMobile/gamePauseCanvas_mobile" or
+    // "UIPrefab/GamePauseCanvas" by PlatformManager::IsMobile(); then GamePause() and ShowHud(false).
+}
+
+void GameManager::ResetAllLevels() {
+    const Ref<DataManagerBase> tables[] = {WeaponGroupADataManager::instance, WeaponGroupBDataManager::instance,
+                                           WeaponGroupCDataManager::instance, LabDataManager::instance, DataManager::instance};
+    for (Ref<DataManagerBase> table : tables) {
+        table->ResetAllLevels();
+        table->SetData();
+    }
+}
+
+void GameManager::ShowHud([[maybe_unused]] bool shown) {
+    // TODO(digging): show or hide the MainCanvas root, if there is one.
+}
+
+void GameManager::ShowBasePanels([[maybe_unused]] bool shown) {
+    // TODO(digging): MainCanvas ShowBasePanelsRoot or HideBasePanelsRoot, if there is one.
+}
+
+void GameManager::ShowEffectCanvas() {
+    // TODO(finds): show the EffectCanvas.
+}
+
+void GameManager::HideEffectCanvas() {
+    // TODO(finds): hide the EffectCanvas.
+}

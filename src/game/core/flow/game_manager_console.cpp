@@ -1,0 +1,22 @@
+// The developers' keys, armed by holding J and K together.
+
+#include "engine/input/input.h"
+#include "game/core/flow/game_manager.h"
+
+void GameManager::ConsoleController() {
+    using Input::Down;
+    if (Down(Key::F)) RelicChooseBegin(0);
+    if (Down(Key::G)) DeviceChooseBegin();
+    if (Down(Key::H)) TruckAbilityChooseBegin();
+    if (Down(Key::R)) ReloadScene();
+    if (Down(Key::U)) WeaponChooseBegin();
+    if (Down(Key::I)) TrinketChooseBegin();
+    if (Down(Key::M)) ShowOrHideMapPanel();
+    // TODO(combat): T is DialogueCanvas DialogueBegin.
+    if (Down(Key::O)) GameSpeedUp();
+    if (Input::Up(Key::O)) GameSpeedDown();
+    // TODO(hub): L is PlayerExperienceManager AddLevelUpNeedExperience.
+    if (Down(Key::B)) GoToGameEndingScene();
+    // TODO(digging): V toggles MainCam's noUIMode, then UpdateRenderingLayers.
+    // TODO(digging): K is MainCanvas ShowOrHideOptionsPanel.
+}

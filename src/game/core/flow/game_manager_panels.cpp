@@ -1,0 +1,93 @@
+// The panels that stop the game while they are open.
+
+#include "engine/scene/scene.h"
+#include "game/core/flow/game_manager.h"
+#include "game/core/settings/debug_manager.h"
+#include "game/progression/unlocks/blue_print_and_unlock_manager.h"
+
+void GameManager::BeginChoice() {
+    ShowBasePanels(false);
+    GamePause();
+}
+
+void GameManager::EndChoice() {
+    ShowBasePanels(true);
+    GameUnPause();
+}
+
+void GameManager::RelicChooseBegin([[maybe_unused]] int level) {
+    // TODO(finds): BeginChoice(), then MainCanvas SpawnRelicChoosePanel(level). The altar needs an overload by
+    // chooseType, which opens "RelicOneChoosePanel".
+}
+
+void GameManager::RewardRelicChooseBegin() {
+    // TODO(finds): BeginChoice(), then MainCanvas SpawnRewardRelicChoosePanel.
+}
+
+void GameManager::DeviceChooseBegin() {
+    // TODO(gear): BeginChoice(), then MainCanvas SpawnDeviceChoosePanel.
+}
+
+void GameManager::RewardMiningDeviceChooseBegin() {
+    // TODO(gear): BeginChoice(), then MainCanvas SpawnRewardMiningDevicePanel.
+}
+
+void GameManager::TruckAbilityChooseBegin() {
+    // TODO(gear): BeginChoice(), then MainCanvas SpawnTruckAbilityChoosePanel.
+}
+
+void GameManager::WeaponChooseBegin() {
+    if (DebugManager::instance->noWeapons) return;
+    // TODO(combat): BeginChoice(), then MainCanvas SpawnWeaponChoosePanel.
+}
+
+void GameManager::WeaponChooseBeginFast() {
+    if (DebugManager::instance->noWeapons) return;
+    // TODO(combat): BeginChoice(), then MainCanvas SpawnWeaponChoosePanelFast.
+}
+
+void GameManager::TrinketChooseBegin() {
+    // TODO(finds): BeginChoice(), then MainCanvas SpawnTrinketChoosePanel.
+}
+
+void GameManager::FindTreasureMineralOfTrinket() {
+    constexpr const char* artifacts[] = {"firstPlanetTrink", "secondPlanetTrink", "thirdPlanetTrink",
+                                         "fourthPlanetTrink", "fifthPlanetTrink"};
+    TrinketChooseBegin();
+    const bool listed = currentLevelIndex >= 0 && currentLevelIndex < std::ssize(artifacts);
+    BluePrintAndUnlockManager::instance->FondBluePrint(artifacts[listed ? currentLevelIndex : 0]);
+}
+
+void GameManager::ShowWaveMapCanvas() { After(0.25f, &GameManager::ShowWaveMapCanvasDelay); }
+
+void GameManager::ShowWaveMapCanvasDelay() {
+    // TODO(loop): if there is a WaveMapCanvas: unless the switch skipWaveMapCanvas is on, BeginChoice(), ShowHud(false),
+    // show it and WaveEndShow; in any case ReachWave(MonsterManager's waveIndex - 1).
+}
+
+void GameManager::HideWaveMapCanvas() {
+    ShowHud(true);
+    EndChoice();
+    // TODO(loop): hide the WaveMapCanvas.
+}
+
+void GameManager::SpawnTraderShop() {
+    // TODO(finds): GamePause(), ShowHud(false), hide the MobileCanvas if there is one, and spawn
+    // "UIPrefabMobile/wanderingTraderShopCanvas" under mobileCanvasRoot.
+}
+
+void GameManager::ExitTraderShop() {
+    // TODO(tutorial): show the MobileCanvas, if there is one.
+    GameResume();
+}
+
+void GameManager::ShowOrHideMapPanel() {
+    showingMap = !showingMap;
+    if (showingMap) {
+        GamePause();
+        // TODO(digging): MainCanvas ShowMapPanel.
+    } else {
+        GameUnPause();
+        // TODO(digging): MainCanvas HideMapPanel.
+    }
+}

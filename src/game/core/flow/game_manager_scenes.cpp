@@ -1,0 +1,95 @@
+// Leaving one scene for another.
+
+#include "engine/scene/scene.h"
+#include "game/core/flow/game_manager.h"
+#include "game/core/levels/data_manager.h"
+#include "game/core/records/game_round_data_manager.h"
+#include "game/core/records/player_round_manager.h"
+#include "game/core/records/round_data_manager.h"
+#include "game/core/save/data_persistence_manager.h"
+#include "game/progression/money/money_manager.h"
+#include "game/progression/unlocks/blue_print_and_unlock_manager.h"
+
+namespace {
+
+void FadeToScene(const std::string& name) {
+    // TODO(services): SceneChangeMaskCanvas LoadScene instead.
+    LoadScene(name);
+}
+
+/// A run reads the slot again as it begins, so whatever is not saved by then would be lost.
+void BeginRun() {
+    DataPersistenceManager::instance->SaveProgress();
+    if (RoundDataManager::instance) RoundDataManager::instance->NewRoundBegin();
+}
+
+void SetSail() {
+    // TODO(hub): LabDiamondAutoSpawner ShipSetSail, if there is one.
+    BeginRun();
+}
+
+}  // namespace
+
+bool GameManager::BeginLeaving() { return !std::exchange(leaving, true); }
+
+void GameManager::GoToMenuScene() {
+    if (BeginLeaving()) FadeToScene("Menu");
+}
+
+void GameManager::GoToOpenScene() {
+    if (!BeginLeaving()) return;
+    BeginRun();
+    FadeToScene("Open");
+}
+
+void GameManager::GoToSpaceScene() {
+    if (BeginLeaving()) FadeToScene("Space");
+}
+
+void GameManager::GoToPlanetScene() {
+    if (!BeginLeaving()) return;
+    SetSail();
+    FadeToScene("Planet");
+}
+
+void GameManager::GoToLandingScene() {
+    if (!BeginLeaving()) return;
+    SetSail();
+    FadeToScene("Landing");
+}
+
+void GameManager::GoToGameEndingScene() {
+    if (!BeginLeaving()) return;
+    FadeToScene("GameEnding");
+    // TODO(services): BGMPlayerManager AllBGMFadeOut.
+}
+
+void GameManager::BackToSpaceScene() {
+    if (!BeginLeaving()) return;
+    GameUnPause();
+    DataManager::instance->PermanentLevelsToTemporaryLevels();
+    BluePrintAndUnlockManager::instance->UnEquipAllWeapons();
+    if (PlayerRoundManager::instance) PlayerRoundManager::instance->PlayerRoundEnd();
+    MoneyManager::instance->BackToSpaceAndSaveDiamond();
+    if (RoundDataManager::instance) RoundDataManager::instance->GetCurrentData();
+    if (GameRoundDataManager::instance) GameRoundDataManager::instance->NewRoundDataSave();
+    FadeToScene("Space");
+}
+
+void GameManager::GameRestartButtonClick() {
+    if (!BeginLeaving()) return;
+    if (thisGameScene == GameScene::Planet) MoneyManager::instance->ReloadPlanetSceneResetData();
+    PrepareReload();
+}
+
+void GameManager::ReloadScene() {
+    if (!BeginLeaving()) return;
+    PrepareReload();
+    BluePrintAndUnlockManager::instance->UnEquipAllWeapons();
+}
+
+void GameManager::PrepareReload() {
+    GameUnPause();
+    BeginRun();
+    LoadScene(currentSceneName);
+}

@@ -1,0 +1,33 @@
+#include "game/core/settings/debug_manager.h"
+
+#include "engine/base/settings.h"
+#include "engine/scene/scene.h"
+
+COMPONENT(DebugManager, Component, ORDER(-600),
+          FIELDS(skipSpawnMonsterWaitingTime, newWaveTruckStoreFullLife, noMonsters, noWeapons, monsterTimeCanBack,
+                 truckInvincible, unLimitedMoney, monsterOneHitDead, superDig, superUpgrade, showDebugFunctions,
+                 unLimitedRefresh, relicTest, skipWaveMapCanvas, bossNoSmallMonster),
+          OPERATIONS(LoadData, SaveData, ResetData, ChangeValue));
+
+void DebugManager::OnStart() {
+    // TODO(hub): if there is a DebugCanvas: hide it unless showDebugFunctions is on; in any case its ShowButtons.
+}
+
+void DebugManager::LoadData() {
+    ScanFields<bool>(*this, "", [](std::string_view name, bool& on) { on = Service<Settings>().GetBool(name); });
+    skipWaveMapCanvas = true;
+}
+
+void DebugManager::SaveData() {
+    ScanFields<bool>(*this, "", [](std::string_view name, bool on) { Service<Settings>().SetBool(name, on); });
+}
+
+void DebugManager::ResetData() {
+    ScanFields<bool>(*this, "", [](std::string_view, bool& on) { on = false; });
+    skipWaveMapCanvas = true;
+    SaveData();
+}
+
+void DebugManager::ChangeValue(const std::string& name, bool value) {
+    if (bool* on = FieldOf<bool>(*this, name)) *on = value;
+}

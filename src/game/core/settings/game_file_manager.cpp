@@ -1,0 +1,41 @@
+#include "game/core/settings/game_file_manager.h"
+
+#include "engine/base/settings.h"
+#include "engine/scene/scene.h"
+#include "game/core/flow/game_manager.h"
+#include "game/core/records/open_scene_played_manager.h"
+#include "game/core/records/player_round_manager.h"
+#include "game/core/settings/debug_manager.h"
+#include "game/core/settings/game_options_manager.h"
+#include "game/progression/money/money_manager.h"
+#include "game/progression/money/money_spent_manager.h"
+#include "game/progression/unlocks/blue_print_and_unlock_manager.h"
+#include "game/progression/unlocks/planet_progress_manager.h"
+#include "game/truck/data/weapons_data_fix_manager.h"
+
+COMPONENT(GameFileManager, Component, OPERATIONS(ResetGameFile));
+
+namespace {
+
+template <class Manager>
+void IfPresent(void (Manager::*reset)()) {
+    if (const auto manager = FindInScene<Manager>()) (*manager.*reset)();
+}
+
+}  // namespace
+
+void GameFileManager::ResetGameFile() {
+    IfPresent(&GameManager::ResetAllLevels);
+    IfPresent(&MoneyManager::ResetData);
+    IfPresent(&MoneySpentManager::ResetAllValues);
+    IfPresent(&BluePrintAndUnlockManager::ResetData);
+    // TODO(tutorial): TipsDataManager's reset.
+    IfPresent(&WeaponsDataFixManager::ResetAllData);
+    IfPresent(&PlayerRoundManager::ResetData);
+    IfPresent(&PlanetProgressManager::ResetData);
+    // TODO(finds): the relic-unlock manager's full reset.
+    IfPresent(&OpenScenePlayedManager::ResetData);
+    IfPresent(&DebugManager::ResetData);
+    Service<Settings>().DeleteAll();
+    IfPresent(&GameOptionsManager::LoadOptions);  // Or quitting would store the old options again.
+}

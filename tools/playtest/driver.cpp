@@ -1,0 +1,137 @@
+#include "playtest/driver.h"
+
+#include <cstdlib>
+
+#include "engine/app/application.h"
+#include "engine/app/window.h"
+#include "engine/input/input_state.h"
+#include "engine/render/graphics.h"
+#include "engine/scene/scene.h"
+#include "engine/ui/text.h"
+#include "engine/ui/ui.h"
+#include "playtest/aim.h"
+
+namespace {
+
+constexpr int dragFrames = 6;
+
+int FramesIn(float seconds) { return std::max(1, RoundToInt(seconds / Time::frame)); }
+
+}  // namespace
+
+Driver::Driver() = default;
+
+Driver::~Driver() {
+    Quit();
+    std::error_code ignored;
+    if (!temporaryFolder.empty()) std::filesystem::remove_all(temporaryFolder, ignored);
+}
+
+void Driver::Restart() {
+    Quit();
+    DataFolder();
+    launch.emplace(options);
+    if (prepare) prepare();
+    launch->Start();
+}
+
+void Driver::Quit() {
+    if (!launch) return;
+    launch->Quit();
+    earlierErrors = TakeErrors();
+    launch.reset();
+}
+
+const std::filesystem::path& Driver::DataFolder() {
+    if (options.dataFolder.empty()) {
+        std::string name = std::filesystem::temp_directory_path() / "playtest-XXXXXX";
+        if (!mkdtemp(name.data())) Fail("cannot make the folder {}", name);
+        options.dataFolder = temporaryFolder = name;
+    }
+    return options.dataFolder;
+}
+
+std::vector<std::string> Driver::TakeErrors() {
+    std::vector<std::string> errors = std::exchange(earlierErrors, {});
+    if (launch) std::ranges::move(Service<Logger>().TakeErrors(), std::back_inserter(errors));
+    return errors;
+}
+
+void Driver::Frames(int count) {
+    for (; count > 0 && launch; --count) {
+        launch->Frame();
+        if (Service<Application>().QuitRequested()) Quit();
+    }
+}
+
+void Driver::Wait(float seconds) {
+    if (seconds > 0) Frames(FramesIn(seconds));
+}
+
+bool Driver::Until(const std::function<bool()>& condition, float seconds) {
+    for (int left = FramesIn(seconds); launch; --left) {
+        if (condition()) return true;
+        if (left == 0) break;
+        Frames();
+    }
+    return false;
+}
+
+void Driver::Press(std::span<const Key> keys, float seconds) {
+    for (bool pressed : {true, false}) {
+        if (!launch) return;
+        for (Key key : keys) Service<InputState>().SetKey(key, pressed);
+        Frames(pressed ? FramesIn(seconds) : 1);
+    }
+}
+
+void Driver::Press(PadButton button, float seconds) {
+    for (bool pressed : {true, false}) {
+        if (!launch) return;
+        Service<InputState>().SetPadButton(button, pressed);
+        Frames(pressed ? FramesIn(seconds) : 1);
+    }
+}
+
+void Driver::Drag(Vec2 from, Vec2 to, float seconds) {
+    if (!options.touch) SetPointer(from, false);  // A mouse arrives before it presses.
+    SetPointer(from, true);
+    for (int frame = 1; frame <= dragFrames && from != to; ++frame)
+        SetPointer(glm::mix(from, to, float(frame) / dragFrames), true);
+    Frames(FramesIn(seconds) - 1);
+    SetPointer(to, false);
+}
+
+void Driver::SetPointer(Vec2 point, bool pressed) {
+    if (!launch) return;
+    InputState& input = Service<InputState>();
+    if (options.touch) {
+        input.SetTouch(0, point, pressed);
+    } else {
+        input.MoveMouse(point);
+        input.SetMouseButton(MouseButton::Left, pressed);
+    }
+    Frames();
+}
+
+void Driver::ClickLabel(std::string_view label) { ClickAt(AimAtLabel(label)); }
+
+void Driver::ClickNode(std::string_view path) { ClickAt(AimAtNode(path)); }
+
+std::vector<std::string> Driver::Texts() const {
+    Service<Ui>().LayOut();
+    std::vector<std::string> texts;
+    for (Ref<Text> text : Service<Ui>().VisibleTexts()) texts.push_back(text->Shown());
+    return texts;
+}
+
+void Driver::Shot(const std::filesystem::path& png) {
+    if (!hiddenWindow) {
+        setenv("SDL_VIDEODRIVER", "offscreen", true);
+        setenv("SDL_NO_SIGNAL_HANDLERS", "1", true);
+        hiddenWindow = std::make_unique<Window>("playtest", false);
+    }
+    Service<Ui>().LayOut();
+    launch->BuildPicture();
+    Service<Graphics>().SaveScreenshot(png);
+}

@@ -1,0 +1,64 @@
+#pragma once
+
+#include <functional>
+#include <optional>
+
+#include "engine/app/launch.h"
+#include "engine/input/controls.h"
+#include "engine/scene/node.h"
+
+class Window;
+
+/// Plays the real game on a virtual clock, through the same input as a player. Times are real seconds, points are
+/// screen pixels from the bottom left corner. Whatever cannot be done throws std::runtime_error.
+class Driver {
+public:
+    /// Long enough for a fixed step to see a press, too short for it to repeat.
+    static constexpr float tap = 0.05f;
+
+    /// Read at each launch. Without a data folder, a temporary one is made that lasts as long as the driver.
+    LaunchOptions options;
+    /// Runs at each launch before the first scene, to prepare services.
+    std::function<void()> prepare;
+
+    Driver();
+    ~Driver();
+
+    /// Launches the game, quitting first if it is running.
+    void Restart();
+    /// Ends the launch as closing the window does.
+    void Quit();
+    bool Running() const { return launch.has_value(); }
+    const std::filesystem::path& DataFolder();
+    /// The errors logged since the last call, also by launches that have ended.
+    std::vector<std::string> TakeErrors();
+
+    /// A frame in which the game asks to quit ends the launch; later ones do nothing.
+    void Frames(int count = 1);
+    void Wait(float seconds);
+    /// Runs frames until the condition holds; false if it still does not after that long.
+    bool Until(const std::function<bool()>& condition, float seconds = 30);
+
+    /// Each presses, holds, releases, and runs the frame that sees the release.
+    void Press(Key key, float seconds = tap) { Press(std::span(&key, 1), seconds); }
+    void Press(std::span<const Key> keys, float seconds = tap);
+    void Press(PadButton button, float seconds = tap);
+    /// These use a finger in a launch for touch, and otherwise the mouse. A drag is held at its end.
+    void Drag(Vec2 from, Vec2 to, float seconds = tap);
+    void ClickAt(Vec2 point) { Drag(point, point); }
+    /// These throw if it is hidden or covered. A path may leave out its beginning.
+    void ClickLabel(std::string_view label);
+    void ClickNode(std::string_view path);
+
+    /// What can be read on the interface, in drawing order.
+    std::vector<std::string> Texts() const;
+    void Shot(const std::filesystem::path& png);
+
+private:
+    void SetPointer(Vec2 point, bool pressed);
+
+    std::filesystem::path temporaryFolder;
+    std::vector<std::string> earlierErrors;
+    std::unique_ptr<Window> hiddenWindow;  // Made for the first shot.
+    std::optional<Launch> launch;
+};
