@@ -5,6 +5,7 @@
 #include "engine/input/input.h"
 #include "engine/render/screen.h"
 #include "engine/scene/scene.h"
+#include "game/core/audio/bgm_player_manager.h"
 #include "game/core/levels/data_manager.h"
 #include "game/core/save/data_persistence_manager.h"
 #include "game/core/settings/player_prefs_manager.h"
@@ -16,8 +17,8 @@
 // Early, so that everyone else finds it when created.
 COMPONENT(GameManager, Component, ORDER(-500),
           FIELDS(thisGameState, thisGameScene, thisGameSpeedState, gamePausing, relicChoosing, showingMap,
-                 resolutionFixer, currentSceneName, mobileCanvasRoot, minerInCave, minerInSpecialRoom, currentLevelIndex,
-                 scaleMultiplier, consoleActive, mobilePlatform),
+                 resolutionFixer, currentSceneName, mobileCanvasRoot, minerInCave, minerInSpecialRoom,
+                 currentLevelIndex, scaleMultiplier, consoleActive, mobilePlatform),
           OPERATIONS(GamePause, GameUnPause, GameResume, BackToGameSpeed, GameSpeedUp, GameSpeedDown, TimeSlowDown,
                      MenuButtonDown),
           OPERATIONS(LandingCompleted, MinerRobotGetOffTruck, MinerRobotBackToTruck, EnterTeachingNoMonsterState,
@@ -64,21 +65,21 @@ void GameManager::SetUpPlanet() {
     ShowBasePanels(false);
     DataPersistenceManager::instance->LoadData();
     BluePrintAndUnlockManager::instance->UnEquipAllWeapons();
-    // TODO(services): BGMPlayerManager PlayPlanetBGMs.
+    BGMPlayerManager::instance->PlayPlanetBGMs();
     MoneyManager::instance->EnterPlanetSceneResetData();
     DataManager::instance->SetData();
 }
 
 void GameManager::SetUpSpace() {
     MoneyManager::instance->TurnTemporaryDiamondToDiamond();
-    // TODO(services): BGMPlayerManager PlaySpaceBGM.
+    BGMPlayerManager::instance->PlaySpaceBGM();
 }
 
 void GameManager::SetUpTutorial() {
     MinerRobotBackToTruck();
     BluePrintAndUnlockManager::instance->OnStart();
     DataManager::instance->LoadOpenSceneData();
-    // TODO(services): BGMPlayerManager EnterFightMode.
+    BGMPlayerManager::instance->EnterFightMode();
 }
 
 void GameManager::SetUIPanelSizeMultiplier() {
@@ -134,7 +135,8 @@ void GameManager::MenuButtonDown() {
 
 void GameManager::ResetAllLevels() {
     const Ref<DataManagerBase> tables[] = {WeaponGroupADataManager::instance, WeaponGroupBDataManager::instance,
-                                           WeaponGroupCDataManager::instance, LabDataManager::instance, DataManager::instance};
+                                           WeaponGroupCDataManager::instance, LabDataManager::instance,
+                                           DataManager::instance};
     for (Ref<DataManagerBase> table : tables) {
         table->ResetAllLevels();
         table->SetData();

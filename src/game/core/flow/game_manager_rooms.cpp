@@ -1,6 +1,7 @@
 // The robot's way into and out of caves and time-crack rooms.
 
 #include "engine/scene/scene.h"
+#include "game/core/audio/bgm_player_manager.h"
 #include "game/core/flow/game_manager.h"
 
 namespace {
@@ -39,13 +40,13 @@ void GameManager::EnterSpecialRoom() {
 void GameManager::EnterSpecialRoomOver() {
     // TODO(finds): EffectCanvas EnterCaveMaskFadeOut.
     minerInSpecialRoom = true;
-    // TODO(services): BGMPlayerManager AllBGMFadeOut.
+    BGMPlayerManager::instance->AllBGMFadeOut();
     ShowHud(false);
 }
 
 void GameManager::ExitSpecialRoomOver() {
     // TODO(finds): EffectCanvas EnterCaveMaskFadeOut.
     minerInSpecialRoom = false;
-    // TODO(services): BGMPlayerManager AllBGMFadeIn.
+    BGMPlayerManager::instance->AllBGMFadeIn();
     ShowHud(true);
 }

@@ -1,6 +1,7 @@
 // The course of a run: landing, the robot and the truck, waves, and the two ways it ends.
 
 #include "engine/scene/scene.h"
+#include "game/core/audio/bgm_player_manager.h"
 #include "game/core/flow/game_manager.h"
 #include "game/core/settings/debug_manager.h"
 #include "game/progression/money/money_manager.h"
@@ -43,7 +44,7 @@ void GameManager::TruckDestroyed() {
     MoneyManager::instance->LostPartTemporaryDiamond();
     // TODO(digging): TruckManager TruckDestroyed.
     TimeSlowDown();
-    // TODO(services): BGMPlayerManager AllBGMFadeOut.
+    BGMPlayerManager::instance->AllBGMFadeOut();
 }
 
 void GameManager::BackToSpaceButtonClick() {
@@ -61,7 +62,8 @@ void GameManager::AllMonsterDead() {
         // TODO(digging): MainCam SwitchToMiningView.
     }
     // TODO(digging): TruckLife NewWave.
-    // TODO(combat): if MonsterManager's allWavesSpawned, MonsterWaveTimePanel HideMonsterWaveAndShowAllMonsterClearPanel.
+    // TODO(combat): if MonsterManager's allWavesSpawned, MonsterWaveTimePanel
+    // HideMonsterWaveAndShowAllMonsterClearPanel.
     // TODO(tutorial): TipsDataManager ShowShipLunchTip, if there is one.
 }
 

@@ -1,6 +1,7 @@
 // Leaving one scene for another.
 
 #include "engine/scene/scene.h"
+#include "game/core/audio/bgm_player_manager.h"
 #include "game/core/flow/game_manager.h"
 #include "game/core/levels/data_manager.h"
 #include "game/core/records/game_round_data_manager.h"
@@ -61,7 +62,7 @@ void GameManager::GoToLandingScene() {
 void GameManager::GoToGameEndingScene() {
     if (!BeginLeaving()) return;
     FadeToScene("GameEnding");
-    // TODO(services): BGMPlayerManager AllBGMFadeOut.
+    BGMPlayerManager::instance->AllBGMFadeOut();
 }
 
 void GameManager::BackToSpaceScene() {

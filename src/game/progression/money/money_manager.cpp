@@ -3,6 +3,7 @@
 #include "engine/base/settings.h"
 #include "engine/scene/scene.h"
 #include "game/core/named_fields.h"
+#include "game/core/records/round_data_manager.h"
 #include "game/core/save/data_persistence_manager.h"
 #include "game/progression/money/money_spent_manager.h"
 #include "game/progression/relics/relic_manager.h"
@@ -46,13 +47,13 @@ void MoneyManager::AddGold(int count) {
     Credit(goldCount, count);
     GoldChanged();
     // TODO(combat): the per-wave money recorder, if there is one, adds the count to the current wave.
-    // TODO(services): RoundDataManager takes the new total (SetGoldGot).
+    if (RoundDataManager::instance) RoundDataManager::instance->SetGoldGot(goldCount);
 }
 
 void MoneyManager::SpentGold(int count) {
     goldCount -= count;
     GoldChanged();
-    // TODO(services): RoundDataManager counts the spending (UpdateGoldCountSpent).
+    if (RoundDataManager::instance) RoundDataManager::instance->UpdateGoldCountSpent(count);
 }
 
 void MoneyManager::DoubleCurrentMoney() {
@@ -71,7 +72,7 @@ void MoneyManager::AddDiamond(int count) {
     Credit(diamondTemporaryCount, count);
     thisRoundDiamondGot = diamondTemporaryCount;
     UpdateCount();
-    // TODO(services): RoundDataManager's diamondGot follows.
+    if (RoundDataManager::instance) RoundDataManager::instance->SetDiamondGot(diamondTemporaryCount);
 }
 
 void MoneyManager::AddDiamondInSpace(int count) {
@@ -105,7 +106,7 @@ void MoneyManager::GetSpentDiamondsBack() {
 
 void MoneyManager::EnterPlanetSceneResetData() {
     thisRoundDiamondGot = thisRoundDiamondLost = 0;
-    // TODO(services): RoundDataManager takes its snapshot (GetCurrentData).
+    if (RoundDataManager::instance) RoundDataManager::instance->GetCurrentData();
 }
 
 void MoneyManager::ReloadPlanetSceneResetData() { goldCount = diamondTemporaryCount = 0; }
@@ -115,7 +116,7 @@ void MoneyManager::LostPartTemporaryDiamond() {
     thisRoundDiamondLost = FloorToInt(diamondTemporaryCount * shareLostWithTruck);
     diamondTemporaryCount -= thisRoundDiamondLost;
     UpdateCount();
-    // TODO(services): RoundDataManager's diamondLost follows.
+    if (RoundDataManager::instance) RoundDataManager::instance->SetDiamondLost(thisRoundDiamondLost);
 }
 
 void MoneyManager::BackToSpaceAndSaveDiamond() {

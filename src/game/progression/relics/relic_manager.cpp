@@ -3,6 +3,7 @@
 #include "engine/scene/scene.h"
 #include "game/core/data/relic_data_so.h"
 #include "game/core/named_fields.h"
+#include "game/core/records/round_data_manager.h"
 #include "game/core/save/data_persistence_manager.h"
 #include "game/progression/money/money_manager.h"
 #include "game/progression/relics/relic_rainbow_manager.h"
@@ -84,7 +85,7 @@ void RelicManager::AddRelic(const std::string& relicName) {
     if (GetRelic(relicName)) {
         DisplayRelics();
         RunTakingEffect(relicName);
-        // TODO(services): RoundDataManager counts the relic (RelicCountPlusOne).
+        if (RoundDataManager::instance) RoundDataManager::instance->RelicCountPlusOne();
     }
     CountCopiesInAssets();
     RefreshWeapons();

@@ -1,7 +1,7 @@
 #include "game/progression/unlocks/planet_progress_manager.h"
 
-#include "engine/base/settings.h"
 #include "engine/scene/scene.h"
+#include "game/core/settings/player_prefs_manager.h"
 
 COMPONENT(PlanetProgressManager, Component,
           FIELDS(firstPlanetProgress, secondPlanetProgress, thirdPlanetProgress, fourthPlanetProgress,
@@ -39,7 +39,7 @@ void PlanetProgressManager::SaveData(GameData& data) {
 }
 
 void PlanetProgressManager::UpdateNewPlanetProgress(int waveReached) {
-    const int levelIndex = Service<Settings>().GetInt("LevelIndex");
+    const int levelIndex = PlayerPrefsManager::StoredLevel();
     if (SceneName() != "Planet" || !HasRecord(levelIndex)) return;
     int& best = this->*records[levelIndex].held;
     best = std::max(best, waveReached);
