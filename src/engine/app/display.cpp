@@ -5,6 +5,7 @@
 #include "engine/app/window.h"
 #include "engine/base/services.h"
 #include "engine/base/settings.h"
+#include "engine/render/graphics.h"
 #include "engine/render/screen.h"
 
 namespace {
@@ -21,6 +22,7 @@ glm::ivec2 StoredResolution() {
 
 void Display::Attach(Window& attached) {
     window = &attached;
+    ApplyQuality();
     Apply();
 }
 
@@ -54,7 +56,12 @@ Display::Quality Display::GetQuality() const {
     return Quality(std::clamp(stored, int(Quality::Low), int(Quality::High)));
 }
 
-void Display::SetQuality(Quality quality) { Service<Settings>().SetInt("quality", int(quality)); }
+void Display::SetQuality(Quality quality) {
+    Service<Settings>().SetInt("quality", int(quality));
+    ApplyQuality();
+}
+
+void Display::ApplyQuality() const { Service<Graphics>().particlesInThree = int(GetQuality()) + 1; }
 
 void Display::CaptureMouse(bool captured) {
     if (window) window->CaptureMouse(captured);

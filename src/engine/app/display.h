@@ -9,6 +9,7 @@ class Window;
 /// Without a window they are only kept.
 class Display {
 public:
+    /// Lower levels thin out the particles.
     enum class Quality { Low, Medium, High };
 
     /// Takes charge of `window`, which must outlive this launch, and gives it the stored choices.
@@ -30,6 +31,7 @@ public:
 
 private:
     void Apply();
+    void ApplyQuality() const;
 
     Window* window = nullptr;
 };

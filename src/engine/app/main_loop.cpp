@@ -1,5 +1,6 @@
 #include "engine/app/main_loop.h"
 
+#include <SDL_error.h>
 #include <SDL_misc.h>
 
 #include <chrono>

@@ -18,6 +18,9 @@ class Renderer;
 ///     graphics.Present();
 class Graphics {
 public:
+    /// Of every three particles, how many are emitted. The quality level sets it.
+    int particlesInThree = 3;
+
     Graphics();
     ~Graphics();
 

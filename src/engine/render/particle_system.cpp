@@ -1,5 +1,7 @@
 #include "engine/render/particle_system.h"
 
+#include "engine/render/graphics.h"
+
 COMPONENT(ParticleSystem, Renderer, FIELDS(playOnEnable, delay, burst, rate, duration, prewarm, destroyWhenDone, clock),
           FIELDS(radius, area, localSpace, lifetime, speed, direction, spread, gravity, drag),
           FIELDS(sprites, size, rotation, spin, faceMotion, colors, colorOverLife, sizeOverLife),
@@ -88,7 +90,9 @@ void ParticleSystem::Emit(float delta) {
 
     const bool over = rate <= 0 || (duration > 0 && elapsed >= duration);
     const int64_t due = burst + (rate > 0 ? int64_t((over ? duration : elapsed) * rate) : 0);
+    const int detail = Service<Graphics>().particlesInThree;
     for (; emitted < due; ++emitted) {
+        if (emitted % 3 >= detail) continue;
         // Births are spread over the frame's time and path, so that a fast rocket leaves an even plume.
         const double born = emissionStart + (emitted < burst ? 0 : double(emitted - burst + 1) / rate);
         const Vec2 origin = delta > 0 ? Lerp(position, previous, float(time - born) / delta) : position;

@@ -4,6 +4,7 @@
 #include "engine/audio/audio_clip.h"
 #include "engine/audio/audio_source.h"
 #include "engine/scene/scene.h"
+#include "game/core/settings/game_options_manager.h"
 
 COMPONENT(BGMPlayerManager, Component,
           FIELDS(digBGMsList, digBGMIndex, fightBGMsList, fightBGMIndex, bossFightClip, bgmAudioSource,
@@ -102,7 +103,7 @@ void BGMPlayerManager::AllBGMFadeIn() {
 }
 
 void BGMPlayerManager::LoadGameOptions() {
-    // TODO(services): copy noBGM from the game options.
+    if (GameOptionsManager::instance) noBGM = GameOptionsManager::instance->noBGM;
     audioSourceRoot->SetActive(!noBGM);
 }
 

@@ -1,9 +1,9 @@
 #pragma once
 
+#include "engine/audio/audio_source.h"
 #include "engine/scene/component.h"
 
 class AudioClip;
-class AudioSource;
 
 /// The background music, kept across scenes: a dig and a fight playlist that cross-fade as waves begin and end, and the
 /// boss, hub and gambling tracks. Fades run on game time, playlists on real time. Only the playlist that was started
