@@ -1,0 +1,79 @@
+#include "game/ui_round/choice/choice_panel.h"
+
+#include <climits>
+
+#include "engine/anim/tween.h"
+#include "engine/ui/button.h"
+#include "engine/ui/groups.h"
+#include "engine/ui/image.h"
+#include "engine/ui/text.h"
+#include "game/core/levels/data_manager.h"
+#include "game/core/settings/debug_manager.h"
+#include "game/ui_hub/focus/controller_interactive_button.h"
+#include "game/ui_hub/focus/controller_select_panel.h"
+#include "game/ui_round/choice/container_choose_effect.h"
+
+COMPONENT(ChoicePanel, PanelBase, OPERATIONS(SpawnContainers));
+
+int ChoicePanel::RefreshCount() {
+    if (DebugManager::instance->unLimitedRefresh) return INT_MAX;
+    return TruncateToInt(DataManager::instance->othersChooseRefreshTimeValue);
+}
+
+void ChoicePanel::ShowRefreshCount(Image& button, Text& text, std::string_view label, int left) {
+    text.text = fmt::format("{}({})", label, left);
+    if (left <= 0) button.color = Color::grey;
+}
+
+void ChoicePanel::PutAwayChest(Ref<Image> chest, float seconds) {
+    if (!chest) return;
+    TweenScale(chest->node, 0, seconds).RealTime();
+    chest->Get<Button>()->SetEnabled(false);
+    // A marker that was merely disabled would be collected again, and keep the focus from the cards.
+    if (const auto marker = chest->Get<ControllerInteractiveButton>()) marker->Remove();
+}
+
+void ChoicePanel::LineUp(float distance, bool vertical, std::optional<int> places) {
+    const float middle = (places.value_or(std::ssize(cards)) - 1) / 2.f;
+    for (int i = 0; i < std::ssize(cards); ++i) {
+        cards[i]->SetLocalPosition((vertical ? Axis::up : Axis::right) * (distance * (i - middle)));
+    }
+}
+
+void ChoicePanel::Reveal(float interval) { reveal = Run(RevealCards(interval)); }
+
+bool ChoicePanel::Close(float shrinkSeconds, float destroySeconds) {
+    if (std::exchange(closing, true)) return false;
+    Stop(reveal);
+    for (const auto& marker : node->GetAllInChildren<ControllerInteractiveButton>()) marker->SetEnabled(false);
+    for (const auto& button : node->GetAllInChildren<Button>()) button->SetEnabled(false);
+    ControllerSelectPanel::instance->ClearButtons();
+
+    const auto group = node->Add<CanvasGroup>();
+    group->catchesPointer = false;
+    TweenFade(group, 0, shrinkSeconds).RealTime();
+    TweenScale(node, 0, shrinkSeconds).RealTime();
+    node->DestroyAfter(destroySeconds);
+    return true;
+}
+
+void ChoicePanel::DiscardCards() {
+    Stop(reveal);
+    for (const Ref<Node>& card : std::exchange(cards, {})) {
+        if (card && !card->Get<ContainerChooseEffect>()) card->DestroyNow();
+    }
+}
+
+Ref<Node> ChoicePanel::AddCard(Ref<Node> model) {
+    const Ref<Node> card = cards.emplace_back(Clone(model, model->Parent()));
+    if (const auto marker = card->Get<ControllerInteractiveButton>()) marker->navigationButton = cards.size() == 2;
+    return card;
+}
+
+Routine ChoicePanel::RevealCards(float interval) {
+    for (size_t i = 0; i < cards.size(); ++i) {
+        if (i > 0 && interval > 0) co_await RealSeconds(interval);
+        cards[i]->SetActive(true);
+    }
+    SubmitButtons();
+}
