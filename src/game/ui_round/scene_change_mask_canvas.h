@@ -23,7 +23,6 @@ public:
 
     /// Fades to black, loads the scene and fades back. Ignored while an earlier change has not loaded its scene yet.
     void LoadScene(const std::string& sceneName);
-    bool ChangePending() const { return changePending; }
     void ShowStoryText(const std::string& storyText, std::string_view nextFunctionName = {});
     void FadeIn();
     void FadeOut();

@@ -13,6 +13,7 @@
 #include "game/progression/money/money_manager.h"
 #include "game/progression/unlocks/blue_print_and_unlock_manager.h"
 #include "game/truck/data/weapon_group_data_managers.h"
+#include "game/ui_hub/focus/controller_select_panel.h"
 
 // Early, so that everyone else finds it when created.
 COMPONENT(GameManager, Component, ORDER(-500),
@@ -93,7 +94,7 @@ Ref<LevelMapDataSO> GameManager::currentLevelMapData() const {
 
 void GameManager::GamePause() {
     Time::SetScale(0);
-    // TODO(services): ControllerSelectPanel EmptyInputValues, if there is one.
+    if (ControllerSelectPanel::instance) ControllerSelectPanel::instance->EmptyInputValues();
     gamePausing = true;
 }
 

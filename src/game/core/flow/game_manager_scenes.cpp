@@ -10,13 +10,11 @@
 #include "game/core/save/data_persistence_manager.h"
 #include "game/progression/money/money_manager.h"
 #include "game/progression/unlocks/blue_print_and_unlock_manager.h"
+#include "game/ui_round/scene_change_mask_canvas.h"
 
 namespace {
 
-void FadeToScene(const std::string& name) {
-    // TODO(services): SceneChangeMaskCanvas LoadScene instead.
-    LoadScene(name);
-}
+void FadeToScene(const std::string& name) { SceneChangeMaskCanvas::instance->LoadScene(name); }
 
 /// A run reads the slot again as it begins, so whatever is not saved by then would be lost.
 void BeginRun() {
