@@ -168,6 +168,7 @@ private:
     bool created = false;
     bool started = false;
     bool running = false;
+    bool removed = false;
     bool dying = false;
     std::array<int, 3> stepSlots{-1, -1, -1};
     std::vector<PendingCall> calls;

@@ -190,7 +190,9 @@ private:
     void Link(Node* newParent);
     void Reparent(Ref<Node> newParent, bool keepWorldPose);
     void UpdateActivity();
-    void MarkDying();
+    void Switch(bool on, std::vector<Component*>& affected);
+    static void ReconcileInOrder(std::vector<Component*>& affected);
+    void InheritFate();
     void CollectInChildren(Match match, Inactive inactive, std::vector<Handle>& found) const;
 
     void RememberMotion();
@@ -211,7 +213,8 @@ private:
     bool watched = false;  ///< A component wants OnMoved.
     bool activeSelf = true;
     bool active = false;
-    bool dying = false;
+    bool doomed = false;  ///< Its own destruction was asked for.
+    bool dying = false;   ///< Its own, or an ancestor's.
     bool kept = false;
     Layer layer;
     uint32_t epoch = 0;

@@ -48,9 +48,13 @@ private:
 
     void Enlist(Component& component);
     void Delist(Component& component);
+    void Detach(Component& component);
     void Demolish(Node& node);
+    void SwitchOff(Node& node);
+    void Finish(Node& node);
     void Bury(Node& node);
     void FlushDestruction();
+    void DestroyTopNodes(bool keptToo);
     void Switch(const std::string& sceneName);
 
     std::string name;

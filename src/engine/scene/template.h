@@ -29,9 +29,13 @@ public:
     static std::unique_ptr<Template> FromPath(std::string_view path);
     static std::unique_ptr<Template> FromData(const Data& data, std::string_view name);
 
-    /// The original, which is in no scene and never runs. Read from it; do not change it.
-    const Node& Root() const { return *root; }
+    /// The original, which is in no scene and never runs: read from it, do not change it. It is built on first use,
+    /// and throws then if the file is malformed.
+    const Node& Root();
 
 private:
+    Data data;
+    std::string rootName;
+    bool building = false;
     std::unique_ptr<Node> root;
 };

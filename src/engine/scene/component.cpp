@@ -1,0 +1,55 @@
+#include "engine/scene/component.h"
+
+#include "engine/scene/scene.h"
+#include "engine/scene/scheduler.h"
+
+COMPONENT(Component, void, OPERATIONS(SetActive, SetEnabled, SetPosition));
+
+void Component::SetEnabled(bool on) {
+    enabled = on;
+    Reconcile();
+}
+
+void Component::Reconcile() {
+    if (!Resolve(GetHandle())) return;
+    if (node->active && !created) {
+        created = true;
+        Guarded([this] { OnCreate(); });
+    }
+
+    const bool shouldRun = enabled && node->active;
+    if (shouldRun == running) return;
+    running = shouldRun;
+    if (running) {
+        Service<Scene>().Enlist(*this);
+        Guarded([this] { OnEnable(); });
+    } else {
+        Service<Scene>().Delist(*this);
+        Guarded([this] { OnDisable(); });
+    }
+}
+
+void Component::EnsureStarted() {
+    if (started || !Live()) return;
+    started = true;
+    Guarded([this] { OnStart(); });
+}
+
+void Component::Remove() {
+    dying = true;
+    if (!std::exchange(removed, true)) Service<Scene>().doomedComponents.push_back(this);
+}
+
+void Component::Finish() {
+    if (std::exchange(created, false)) Guarded([this] { OnDestroy(); });
+}
+
+void Component::Schedule(float delay, float interval, Clock clock, CallKey key, std::function<void()> call) {
+    calls.push_back({Service<Scheduler>().AddCall(*this, delay, interval, clock, std::move(call)), key});
+}
+
+RoutineId Component::Run(Routine routine) { return Service<Scheduler>().Start(*this, std::move(routine)); }
+
+void Component::Report(const std::exception& fault) const {
+    LogError("{} on {}: {}", Class().name, node->Path(), fault.what());
+}

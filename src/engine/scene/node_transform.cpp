@@ -1,0 +1,133 @@
+// A node's place in the world: computed when asked for, and blended for drawing.
+
+#include "engine/scene/component.h"
+
+namespace {
+
+/// A move longer than this in one step or frame, or a turn sharper than about 60 degrees, is drawn as a jump.
+constexpr float longestGlide = 2.5f;
+constexpr float leastGlideAlignment = 0.87f;
+
+glm::mat3 AxesOf(Quat rotation, Vec3 scale) {
+    glm::mat3 axes = glm::mat3_cast(rotation);
+    for (int axis = 0; axis < 3; ++axis) axes[axis] *= scale[axis];
+    return axes;
+}
+
+uint32_t LatestTick(const Clocks& clocks, bool ofStep) { return ofStep ? clocks.step : clocks.frame; }
+
+Quat BlendRotation(Quat from, Quat to, float blend) {
+    const float alignment = glm::dot(from, to);
+    if (std::abs(alignment) < leastGlideAlignment) return to;
+    return glm::normalize(from * (Sign(alignment) * (1 - blend)) + to * blend);
+}
+
+}  // namespace
+
+void Node::SetLocalPosition(Vec3 position) {
+    RememberMotion();
+    localPosition = position;
+    MarkStale(staleOrigin);
+}
+
+void Node::SetLocalRotation(Quat rotation) {
+    if (rotation == localRotation) return;
+    RememberMotion();
+    localRotation = rotation;
+    MarkStale(staleOrigin | staleAxes);
+}
+
+void Node::SetLocalScale(Vec3 scale) {
+    if (scale == localScale) return;
+    localScale = scale;
+    MarkStale(staleOrigin | staleAxes);
+}
+
+void Node::SetPosition(Vec3 position) { SetLocalPosition(parent ? parent->ToLocal(position) : position); }
+
+Quat Node::Rotation() const { return parent ? parent->Rotation() * localRotation : localRotation; }
+
+void Node::SetRotation(Quat rotation) {
+    SetLocalRotation(parent ? glm::conjugate(parent->Rotation()) * rotation : rotation);
+}
+
+void Node::SetRight(Vec2 direction) {
+    if (direction != Vec2()) SetAngle(AngleOf(direction));
+}
+
+Vec3 Node::WorldScale() const { return parent ? parent->WorldScale() * localScale : localScale; }
+
+Vec3 Node::ToLocal(Vec3 worldPoint) const {
+    Vec3 point = (parent ? parent->ToLocal(worldPoint) : worldPoint) - localPosition;
+    if (localRotation.w != 1) point = glm::conjugate(localRotation) * point;
+    if (localScale == Vec3(1)) return point;
+    for (int axis = 0; axis < 3; ++axis) point[axis] = localScale[axis] == 0 ? 0 : point[axis] / localScale[axis];
+    return point;
+}
+
+/// Whatever is stale in a node is stale in all its descendants, so a second move costs nothing.
+void Node::MarkStale(uint8_t parts) {
+    if ((stale & parts) == parts) return;
+    const bool wasFresh = stale == 0;
+    stale |= parts;
+    if (wasFresh && watched) {
+        for (const auto& component : components) {
+            if (component->Handles(Handler::OnMoved)) component->OnMoved();
+        }
+    }
+    for (Node* child : children) child->MarkStale(parts);
+}
+
+void Node::Refresh() const {
+    static const Pose identity;
+    const Pose& above = parent ? parent->WorldPose() : identity;
+    if (stale & staleAxes) world.axes = above.axes * AxesOf(localRotation, localScale);
+    world.origin = above.Point(localPosition);
+    stale = 0;
+}
+
+void Node::RememberMotion() {
+    const Clocks& clocks = Service<Clocks>();
+    const uint32_t tick = LatestTick(clocks, clocks.inStep);
+    if (motion.tick != tick || motion.inStep != clocks.inStep) {
+        motion = {localPosition, localRotation, tick, clocks.inStep, false};
+    }
+}
+
+void Node::Snap() {
+    RememberMotion();
+    motion.jumped = true;
+}
+
+bool Node::Blends() const {
+    return !motion.jumped && motion.tick == LatestTick(Service<Clocks>(), motion.inStep) &&
+           Distance(motion.position, localPosition) <= longestGlide;
+}
+
+Vec3 Node::BlendedPosition(float stepBlend, float frameBlend) const {
+    return glm::mix(motion.position, localPosition, motion.inStep ? stepBlend : frameBlend);
+}
+
+const Pose& Node::DrawnPose() const {
+    const Clocks& clocks = Service<Clocks>();
+    if (!parent) return WorldPose();
+    if (std::exchange(drawnPicture, clocks.picture) != clocks.picture) {
+        const Pose& above = parent->DrawnPose();
+        const bool blends = Blends();
+        drawnBlended = blends || parent->drawnBlended;
+        if (drawnBlended) {
+            const float blend = motion.inStep ? clocks.stepBlend : clocks.frameBlend;
+            const bool turns = blends && motion.rotation != localRotation;
+            const Quat rotation = turns ? BlendRotation(motion.rotation, localRotation, blend) : localRotation;
+            drawn.axes = above.axes * AxesOf(rotation, localScale);
+            drawn.origin = above.Point(blends ? BlendedPosition(clocks.stepBlend, clocks.frameBlend) : localPosition);
+        }
+    }
+    return drawnBlended ? drawn : WorldPose();
+}
+
+Vec3 Node::ShownPosition() const {
+    if (!parent) return localPosition;
+    const Vec3 local = Blends() ? BlendedPosition(Service<Clocks>().StepFraction(), 1) : localPosition;
+    return parent->ShownPosition() + parent->WorldPose().axes * local;
+}

@@ -1,0 +1,120 @@
+#include "engine/scene/scheduler.h"
+
+namespace {
+
+/// A sum of frames that should meet a delay exactly may fall short by rounding.
+constexpr double slack = 1e-5;
+constexpr float shortestInterval = 1e-3f;
+
+constexpr auto later = [](const auto& a, const auto& b) { return a.due != b.due ? a.due > b.due : a.id > b.id; };
+
+/// The step, for a wait that ends in a step; else the frame.
+uint32_t TickOf(const Wait& wait) {
+    const Clocks& clocks = Service<Clocks>();
+    return wait.reason == Wait::For::Step ? clocks.step : clocks.frame;
+}
+
+bool IsOver(const Wait& wait, uint32_t waitingSince) {
+    if ((wait.reason == Wait::For::Step) != Service<Clocks>().inStep || TickOf(wait) == waitingSince) return false;
+    return wait.reason != Wait::For::Time || wait.due <= Time::Now(wait.clock) + slack;
+}
+
+}  // namespace
+
+void Scheduler::Queue::Push(Timer timer) {
+    heap.push_back(std::move(timer));
+    std::push_heap(heap.begin(), heap.end(), later);
+}
+
+std::optional<Scheduler::Timer> Scheduler::Queue::PopDue(double now) {
+    if (heap.empty() || heap.front().due > now + slack) return {};
+    std::pop_heap(heap.begin(), heap.end(), later);
+    Timer timer = std::move(heap.back());
+    heap.pop_back();
+    return timer;
+}
+
+uint64_t Scheduler::AddCall(Component& owner, float delay, float interval, Clock clock, std::function<void()> call) {
+    if (interval > 0) interval = std::max(interval, shortestInterval);
+    const double due = Time::Now(clock) + std::max(0.f, delay);
+    calls[static_cast<int>(clock)].Push({due, ++lastId, owner.GetHandle(), interval, std::move(call)});
+    return lastId;
+}
+
+void Scheduler::RunDueCalls() {
+    RunDueCalls(Clock::Game);
+    RunDueCalls(Clock::Real);
+}
+
+void Scheduler::RunDueCalls(Clock clock) {
+    Queue& queue = calls[static_cast<int>(clock)];
+    const uint64_t newest = lastId;
+    std::vector<Timer> nextFrame;  // Asked for during this pass, which must end even if each call asks for another.
+
+    while (auto timer = queue.PopDue(Time::Now(clock))) {
+        if (timer->id > newest) {
+            nextFrame.push_back(std::move(*timer));
+            continue;
+        }
+        Component* owner = Ref<Component>(timer->owner).Get();
+        if (!owner) continue;
+        owner->EnsureStarted();
+        const auto listed = std::ranges::find(owner->calls, timer->id, &Component::PendingCall::id);
+        if (owner->dying || listed == owner->calls.end()) continue;
+
+        if (timer->interval <= 0) owner->calls.erase(listed);
+        owner->Guarded(timer->call);
+        if (timer->interval > 0) {
+            timer->due += timer->interval;
+            queue.Push(std::move(*timer));
+        }
+    }
+    for (Timer& timer : nextFrame) queue.Push(std::move(timer));
+}
+
+void Scheduler::DestroyAfter(Node& node, float seconds) {
+    node.destruction = ++lastId;
+    destructions.Push({Time::Now() + seconds, lastId, node.GetHandle()});
+}
+
+void Scheduler::DestroyDue() {
+    while (const auto timer = destructions.PopDue(Time::Now())) {
+        const Ref<Node> node(timer->owner);
+        if (node && node->destruction == timer->id) node->Destroy();
+    }
+}
+
+RoutineId Scheduler::Start(Component& owner, Routine routine) {
+    const RoutineId id{++lastId};
+    owner.routines.push_back(id);
+    Advance({id, &owner, std::move(routine)});
+    return id;
+}
+
+void Scheduler::Advance(Running running) {
+    Component& owner = *running.owner;
+    const Wait* wait = nullptr;
+    owner.Guarded([&] { wait = running.routine.Resume(); });
+    if (!wait || !owner.node->Active()) return owner.Stop(running.id);
+
+    running.wait = *wait;
+    running.waitingSince = TickOf(*wait);
+    routines.push_back(std::move(running));
+}
+
+void Scheduler::ResumeRoutines() {
+    for (Running& running : std::exchange(routines, {})) {
+        if (!running.owner || running.owner->dying || !running.owner->IsRunning(running.id)) continue;
+        if (IsOver(running.wait, running.waitingSince)) {
+            Advance(std::move(running));
+        } else {
+            routines.push_back(std::move(running));
+        }
+    }
+}
+
+void Scheduler::Clear() {
+    calls = {};
+    destructions = {};
+    routines.clear();
+}

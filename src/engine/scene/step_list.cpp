@@ -1,0 +1,36 @@
+#include "engine/scene/step_list.h"
+
+void StepList::Add(Component& component) {
+    if (!component.Handles(handler)) return;
+    auto& members = ranks[component.Class().order].members;
+    SlotOf(component) = std::ssize(members);
+    members.push_back(&component);
+}
+
+void StepList::Remove(Component& component) {
+    if (!component.Handles(handler)) return;
+    Rank& rank = ranks[component.Class().order];
+    rank.members[SlotOf(component)] = nullptr;
+    rank.hasGaps = true;
+}
+
+void StepList::CloseGaps(Rank& rank) const {
+    std::erase(rank.members, nullptr);
+    for (int slot = 0; Component * member : rank.members) SlotOf(*member) = slot++;
+    rank.hasGaps = false;
+}
+
+void StepList::Run() {
+    constexpr void (Component::*steps[])() = {&Component::OnStep, &Component::OnFrame, &Component::OnLateFrame};
+    const auto step = steps[static_cast<int>(handler)];
+
+    for (auto& [order, rank] : ranks) {
+        if (rank.hasGaps) CloseGaps(rank);
+        for (size_t slot = 0, count = rank.members.size(); slot < count; ++slot) {
+            Component* member = rank.members[slot];
+            if (!member) continue;
+            if (!member->started) member->EnsureStarted();
+            if (member->Live()) member->Guarded([=] { (member->*step)(); });
+        }
+    }
+}
