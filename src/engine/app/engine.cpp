@@ -1,6 +1,8 @@
 #include "engine/app/engine.h"
 
+#include "engine/anim/tweens.h"
 #include "engine/input/input_state.h"
+#include "engine/physics/physics.h"
 #include "engine/scene/scene.h"
 #include "engine/scene/scheduler.h"
 #include "engine/ui/ui.h"
@@ -35,6 +37,7 @@ void Engine::Frame() {
     scene.RunSteps(Handler::OnFrame);
     scheduler.RunDueCalls();
     scheduler.ResumeRoutines();
+    Service<Tweens>().Update();
     scene.RunSteps(Handler::OnLateFrame);
     scene.EndFrame();
     Service<Ui>().LayOut();
@@ -45,5 +48,6 @@ void Engine::Step() {
 
     scheduler.DestroyDue();
     Service<Scene>().RunSteps(Handler::OnStep);
+    Service<Physics>().Step();
     scheduler.ResumeRoutines();
 }

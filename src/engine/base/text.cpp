@@ -63,7 +63,7 @@ std::string FormatNumber(double value, std::string_view pattern) {
     if (whole.size() < forcedWhole) whole.insert(0, forcedWhole - whole.size(), '0');
     while (fraction.size() > forcedFraction && fraction.back() == '0') fraction.pop_back();
     if (Contains(wholePattern, ",")) {
-        for (auto at = std::ssize(whole) - 3; at > 0; at -= 3) whole.insert(at, ",");
+        for (auto at = std::ssize(whole) - 3; at > 0; at -= 3) whole.insert(whole.begin() + at, ',');
     }
 
     const bool negative = value < 0 && digits.find_first_not_of('0') != digits.npos;
