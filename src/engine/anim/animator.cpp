@@ -8,10 +8,13 @@
 COMPONENT(Animator, Component, FIELDS(clips, speed, clock, randomStart), OPERATIONS(Set, Trigger, Play), ORDER(500));
 
 void Animator::OnCreate() {
-    for (const Clips::Channel& channel : clips.table->channels) bindings.emplace_back(channel, *node);
-    for (const Clip& clip : clips.table->clips) {
+    // The clips are put back last, so that an animator with a faulty one plays nothing.
+    const Clips authored = std::exchange(clips, {});
+    for (const Clips::Channel& channel : authored.table->channels) bindings.emplace_back(channel, *node);
+    for (const Clip& clip : authored.table->clips) {
         for (const Track& track : clip.tracks) bindings[track.channel].Check(track);
     }
+    clips = authored;
 }
 
 void Animator::OnDisable() {
