@@ -1,6 +1,8 @@
 #include "game/progression/money/gold_flying.h"
 
 #include "engine/scene/scene.h"
+#include "game/core/presentation/floating_text.h"
+#include "game/core/presentation/holders.h"
 #include "game/progression/money/money_manager.h"
 
 COMPONENT(GoldFlying, Component, FIELDS(thisFlyingBeginDir, moveDir));
@@ -32,5 +34,5 @@ void GoldFlying::OnStep() {
     if (Distance(Position(), TruckPosition()) >= arrivalDistance) return;
     node->Destroy();
     MoneyManager::instance->AddGold(1);
-    // TODO(services): a pooled number effect shows "+1" here in ColorManager's gold.
+    SingleNumEffect::Show("+1", Position(), ColorManager::instance->goldColor);
 }
