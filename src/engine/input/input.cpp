@@ -1,5 +1,7 @@
 #include "engine/input/input.h"
 
+#include <algorithm>
+
 #include "engine/base/services.h"
 #include "engine/input/input_state.h"
 
@@ -29,7 +31,9 @@ bool Down(PadButton button) { return Now().pad.Down(button); }
 bool Held(PadButton button) { return Now().pad.Held(button); }
 
 bool Down(InputButton button) {
-    return !Now().axesReset && AnyControl(button, [](auto control) { return Down(control); });
+    if (Now().axesReset) return false;
+    if (button == InputButton::Fire1 && std::ranges::any_of(Pointers(), &Pointer::down)) return true;  // Any finger.
+    return AnyControl(button, [](auto control) { return Down(control); });
 }
 
 bool Held(InputButton button) {
