@@ -5,6 +5,7 @@
 
 #include <chrono>
 #include <thread>
+#include <utility>
 
 #include "engine/app/application.h"
 #include "engine/app/display.h"
