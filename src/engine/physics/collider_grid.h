@@ -20,7 +20,7 @@ public:
     void Search(const Bounds& area, Visit&& visit) const {
         const auto scan = [&](const Bucket& bucket) {
             for (const Entry& entry : bucket) {
-                if (entry.bounds.Overlaps(area)) visit(*entry.collider);
+                if (Meet(entry.bounds, area)) visit(*entry.collider);
             }
         };
         const glm::ivec2 first = CellAt(area.min - reach);
@@ -57,6 +57,11 @@ private:
             return static_cast<int>(std::min(2 * rim, std::max(0.f, at / cellSize + rim)));
         };
         return {cell(point.x), cell(point.y)};
+    }
+    /// Bounds::Overlaps with one branch instead of four that cannot be predicted.
+    static bool Meet(const Bounds& a, const Bounds& b) {
+        return std::max(std::max(a.min.x - b.max.x, b.min.x - a.max.x),
+                        std::max(a.min.y - b.max.y, b.min.y - a.max.y)) < 0;
     }
     static int BucketOf(glm::ivec2 cell) { return (cell.y & (side - 1)) * side + (cell.x & (side - 1)); }
 

@@ -1,0 +1,96 @@
+#include "engine/physics/body.h"
+#include "engine/physics/queries.h"
+#include "support/scene_test.h"
+
+namespace {
+
+using QueryTest = SceneTest;
+
+TEST_F(QueryTest, CollidersFollowScaleRotationMirroringAndParents) {
+    const struct {
+        std::string parent, collider;
+        Vec2 inside, outside;
+    } cases[] = {
+        {"scale: 3", "CircleCollider: {offset: [1, 0]}", {4.4f, 0}, {4.6f, 0}},
+        {"scale: [-1, 1, 1]", "BoxCollider: {offset: [2, 0]}", {-2, 0}, {2, 0}},
+        {"rotation: [0, 180, 0]", "BoxCollider: {offset: [2, 0]}", {-2, 0}, {2, 0}},
+        {"rotation: 45", "BoxCollider: {size: [10, 1]}", {3, 3}, {3, 0}},
+        {"scale: [2, 1, 0]", "PolygonCollider: {points: [[0, 0], [0, 3], [1, 1], [2, 3], [2, 0]]}", {3.6f, 2}, {2, 2}},
+    };
+    for (const auto& [parent, collider, inside, outside] : cases) {
+        const auto node = Build("{" + parent + ", children: [{" + collider + "}]}");
+        EXPECT_EQ(OverlapPoint(inside).size(), 1u) << parent;
+        EXPECT_EQ(OverlapPoint(outside).size(), 0u) << parent;
+        node->Move({500, -300, 0});
+        EXPECT_EQ(OverlapPoint(inside).size(), 0u) << parent;
+        EXPECT_EQ(OverlapPoint(inside + Vec2(500, -300)).size(), 1u) << parent;
+        node->Destroy();
+    }
+}
+
+TEST_F(QueryTest, TheGridAgreesWithABruteForceSearch) {
+    std::vector<Ref<CircleCollider>> all;
+    for (int i = 0; i < 600; ++i) {
+        all.push_back(NewNode("ball")->Add<CircleCollider>([&](CircleCollider& ball) {
+            ball.trigger = i % 2;
+            ball.radius = i % 50 ? Random::Real(0.1f, 1.5f) : 12;
+        }));
+    }
+    for (int round = 0; round < 40; ++round) {
+        for (auto ball : all) ball->SetPosition(Random::InSquare(round % 2 ? 30 : 250));
+        Random::Pick(all)->SetEnabled(false);
+        const Vec2 center = Random::InSquare(30);
+        const float radius = round % 10 ? Random::Real(0, 6) : 110;
+        const auto found = OverlapCircle<CircleCollider>(center, radius);
+        for (auto ball : all) {
+            const bool overlaps = ball->Enabled() && Distance(Vec2(ball->Position()), center) < radius + ball->radius;
+            ASSERT_EQ(std::ranges::count(found, ball), overlaps);
+        }
+    }
+}
+
+TEST_F(QueryTest, QueriesFilterByLayerAndComponentAndMayNest) {
+    const auto tile = Build("{layer: Tile, BoxCollider: }");
+    Build("{Body: {type: Static}, BoxCollider: {trigger: true}}");
+    EXPECT_EQ(OverlapBox({0, 0}, {1, 1}, LayerMask::Of("Tile")), std::vector{tile->Get<Collider>()});
+    EXPECT_EQ(OverlapCircle<Body>({0, 0}, 1).size(), 1u);
+    EXPECT_TRUE(OverlapBox({1.5f, 0}, {2, 2}).empty());
+
+    std::vector<size_t> left;
+    ForEachOverlap(Shape::Circle({0, 0}, 1), {}, [&](Collider& collider) {
+        collider.node->Destroy();
+        left.push_back(OverlapPoint({0, 0}).size());
+    });
+    EXPECT_EQ(left, (std::vector<size_t>{1, 0}));
+}
+
+TEST_F(QueryTest, Rays) {
+    Build("{name: left, position: [-0.5, -0.5], BoxCollider: }");
+    Build("{name: right, position: [0.5, -0.5], BoxCollider: }");
+    Build("{name: ball, position: [5, -0.5], CircleCollider: {trigger: true}}");
+    const struct {
+        Vec2 origin, direction;
+        float length;
+        std::string hit;
+        float distance;
+    } cases[] = {
+        {{0.5f, 2}, {0, -7}, 3, "right", 2},      {{0.5f, 2}, {0, -1}, 1.9f, "", 0},
+        {{0, 0.3f}, {0, -1}, 0.5f, "left", 0.3f}, {{0.5f, -0.5f}, {0, 1}, 5, "right", 0},
+        {{0.5f, -0.5f}, {0, 0}, 5, "", 0},        {{0.5f, -0.5f}, {0, 1}, 0, "", 0},
+        {{9, -0.5f}, {-1, 0}, 30, "ball", 3.5f},  {{5, -0.4f}, {1, 0}, 1, "ball", 0},
+        {{6, -0.5f}, {1, 0}, 9, "", 0},           {{0.6f, 0.6f}, {1, -1}, 2, "", 0},
+    };
+    for (const auto& [origin, direction, length, name, distance] : cases) {
+        const RayHit hit = Raycast(origin, direction, length);
+        EXPECT_EQ(hit ? hit.collider->node->name : "", name) << origin.x << ", " << origin.y;
+        EXPECT_NEAR(hit.distance, distance, 1e-5f);
+    }
+
+    const auto hits = RaycastAll({9, -0.5f}, {-1, 0}, 30);
+    ASSERT_EQ(hits.size(), 3u);
+    EXPECT_EQ(hits[1].point, Vec2(1, -0.5f));
+    EXPECT_EQ(hits[1].normal, Vec2(1, 0));
+    EXPECT_EQ(hits[2].collider->node->name, "left");
+}
+
+}  // namespace
