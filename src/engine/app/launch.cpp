@@ -44,6 +44,7 @@ Launch::Launch(const LaunchOptions& options) : Engine(EngineOptions(options)), f
 void Launch::Start() {
     LoadScene(firstScene);
     Service<Scene>().EndFrame();
+    if (SceneName() != firstScene) Fail("the game's files are damaged: the scene {} cannot be loaded", firstScene);
     Service<Ui>().LayOut();
 }
 

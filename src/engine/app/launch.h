@@ -21,7 +21,7 @@ public:
     /// Throws std::runtime_error, naming the scenes there are, if the options name another.
     explicit Launch(const LaunchOptions& options);
 
-    /// Loads and starts the first scene. Until then, services may be prepared.
+    /// Loads and starts the first scene, or throws. Until then, services may be prepared.
     void Start();
     /// Leaves the next picture, interface included, in the Graphics service. See Clocks::BeginPicture for `blend`.
     void BuildPicture(float blend = 1);

@@ -23,6 +23,10 @@ void StartVideo() {
     SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
     SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
     SDL_SetHint(SDL_HINT_VIDEO_X11_FORCE_EGL, "1");
+#ifdef __LINUX__
+    // Wayland cannot work without this folder, and merely trying it prints a confusing error.
+    if (!SDL_getenv("XDG_RUNTIME_DIR")) SDL_SetHint(SDL_HINT_VIDEODRIVER, "x11,kmsdrm,offscreen");
+#endif
     if (SDL_Init(SDL_INIT_VIDEO) != 0) GiveUp("there is no display to open a window on");
     // With no display SDL falls back on a driver that shows nothing, which only someone who names it can want.
     const std::string_view driver = SDL_GetCurrentVideoDriver();

@@ -41,6 +41,13 @@ void Settings::Set(std::string_view key, Value value) {
     Save();
 }
 
+void Settings::Together(const std::function<void()>& changes) {
+    writeHeld = true;
+    changes();
+    writeHeld = false;
+    if (writeOwed) Save();
+}
+
 void Settings::Delete(std::string_view key) {
     if (values.erase(std::string(key))) Save();
 }
@@ -65,7 +72,9 @@ void Settings::Parse(std::string_view text) {
     values = std::move(parsed);
 }
 
-void Settings::Save() const {
+void Settings::Save() {
+    writeOwed = writeHeld;
+    if (writeHeld) return;
     JsonDocument document = JsonDocument::object();
     for (const auto& entry : values)
         std::visit([&](const auto& value) { document[entry.first] = value; }, entry.second);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <map>
 #include <string>
 #include <string_view>
@@ -25,6 +26,9 @@ public:
     void SetString(std::string_view key, std::string_view value) { Set(key, std::string(value)); }
     void SetBool(std::string_view key, bool value) { SetInt(key, value); }
 
+    /// Runs `changes`, and writes the file once for all of them.
+    void Together(const std::function<void()>& changes);
+
     bool Has(std::string_view key) const { return values.contains(key); }
     void Delete(std::string_view key);
     void DeleteAll();
@@ -36,7 +40,9 @@ private:
     T Get(std::string_view key, T fallback) const;
     void Set(std::string_view key, Value value);
     void Parse(std::string_view text);
-    void Save() const;
+    void Save();
 
     std::map<std::string, Value, std::less<>> values;
+    bool writeHeld = false;
+    bool writeOwed = false;
 };

@@ -30,7 +30,9 @@ public:
     void OnEnable() override;
     void OnFrame() override;
 
-    void KillMonsterEvent() { SetKillNumber(_killNumber + 1); }
+    int KillNumber() const { return _killNumber; }
+
+    void KillMonsterEvent() { SetKillNumber(KillNumber() + 1); }
     void KillSpiderBossEvent() { BossKilled(Achievement::ACH_KILL_SPIDER_BOSS); }
     void KillWormBossEvent() { BossKilled(Achievement::ACH_KILL_WORM_BOSS); }
     void KillBrainBugBossEvent() { BossKilled(Achievement::ACH_KILL_BRAINBUG_BOSS); }

@@ -13,20 +13,34 @@ void GameRoundDataManager::OnCreate() { KeepFirst(instance, this); }
 void GameRoundDataManager::NewRoundDataSave() {
     roundIndex = PlayerRoundManager::instance->playerRound;
     RoundDataManager::instance->roundIndex = roundIndex;
-    for (auto listener : FindAllInScene<IRoundDataPersistence>()) listener->SaveData(roundData);
-    HandlerOf(roundIndex).SaveData(roundData);
+    handler = HandlerOf(roundIndex);
+    GetAllPersistenceList();
+    SaveData();
 }
 
 void GameRoundDataManager::NewRoundDataLoad() {
     roundIndex = PlayerRoundManager::instance->playerRound;
-    roundData = HandlerOf(roundIndex).LoadData();
-    for (auto listener : FindAllInScene<IRoundDataPersistence>()) listener->LoadData(roundData);
+    handler = HandlerOf(roundIndex);
+    roundData = handler.LoadData();
+    GetAllPersistenceList();
+    LoadData();
 }
 
 void GameRoundDataManager::ShowAllSavedRoundData() {
     roundIndex = PlayerRoundManager::instance->playerRound;
     savedRoundDatas.clear();
     for (int run = 1; run <= roundIndex; ++run) savedRoundDatas.push_back(HandlerOf(run).LoadData());
+}
+
+void GameRoundDataManager::GetAllPersistenceList() { allPersistenceList = FindAllInScene<IRoundDataPersistence>(); }
+
+void GameRoundDataManager::SaveData() {
+    for (auto listener : allPersistenceList) listener->SaveData(roundData);
+    handler.SaveData(roundData);
+}
+
+void GameRoundDataManager::LoadData() {
+    for (auto listener : allPersistenceList) listener->LoadData(roundData);
 }
 
 RoundDataHandler GameRoundDataManager::HandlerOf(int run) const {

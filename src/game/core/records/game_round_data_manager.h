@@ -24,5 +24,11 @@ public:
     void ShowAllSavedRoundData();
 
 private:
+    void GetAllPersistenceList();
+    void SaveData();
+    void LoadData();
     RoundDataHandler HandlerOf(int run) const;
+
+    RoundDataHandler handler;
+    std::vector<Ref<IRoundDataPersistence>> allPersistenceList;
 };

@@ -19,7 +19,10 @@ void DebugManager::LoadData() {
 }
 
 void DebugManager::SaveData() {
-    ScanFields<bool>(*this, "", [](std::string_view name, bool on) { Service<Settings>().SetBool(name, on); });
+    Settings& settings = Service<Settings>();
+    settings.Together([&] {
+    ScanFields<bool>(*this, "", [&](std::string_view name, bool on) { settings.SetBool(name, on); });
+    });
 }
 
 void DebugManager::ResetData() {

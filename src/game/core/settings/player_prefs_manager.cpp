@@ -23,7 +23,10 @@ void PlayerPrefsManager::SaveData(GameData& data) {
 }
 
 void PlayerPrefsManager::SetValueToPrefs() {
-    ScanFields<int>(*this, "Index", [](std::string_view name, int index) { Service<Settings>().SetInt(name, index); });
+    Settings& settings = Service<Settings>();
+    settings.Together([&] {
+    ScanFields<int>(*this, "Index", [&](std::string_view name, int index) { settings.SetInt(name, index); });
+    });
 }
 
 void PlayerPrefsManager::GetValueFromPrefs() {
