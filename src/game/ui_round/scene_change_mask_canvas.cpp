@@ -73,7 +73,7 @@ Routine SceneChangeMaskCanvas::ChangeScene(std::string sceneName) {
 
 void SceneChangeMaskCanvas::TellStory() {
     const GameScene scene = GameManager::instance->thisGameScene;
-    if (scene == GameScene::Open) ShowStoryText(LocalisationSystem::Pick(tutorialStory, tutorialStoryCH));
+    if (GameManager::instance->InTutorial()) ShowStoryText(LocalisationSystem::Pick(tutorialStory, tutorialStoryCH));
     if (scene != GameScene::Space) return;
     if (const auto played = FindInScene<OpenScenePlayedManager>(); played && !played->openScenePlayed) {
         ShowStoryText(LocalisationSystem::Pick(hubStory, hubStoryCH), StoryTextPanel::hubIntroductionEvent);
