@@ -57,9 +57,7 @@ Resource* Resources::TryLoad(const ClassInfo& info, std::string_view path) {
             if (resource->Class().IsA(info)) return resource;
         }
     }
-    if (info.load) {
-        auto object = info.load(path);
-        if (!object) return nullptr;
+    if (auto object = info.load ? info.load(path) : nullptr) {
         info.Stamp(*object);
         return Keep(std::move(object), path);
     }
@@ -67,8 +65,9 @@ Resource* Resources::TryLoad(const ClassInfo& info, std::string_view path) {
     const Data* document = Document(path);
     if (!document) return nullptr;
     const Data* entry = ClassEntry(*document);
-    if (!entry || !ClassInfo::Find(entry->Key())->IsA(info)) document->Fail(fmt::format("expected a {}", info.name));
-    return LoadDataAsset(path);
+    if (entry && ClassInfo::Find(entry->Key())->IsA(info)) return LoadDataAsset(path);
+    if (!info.load) document->Fail(fmt::format("expected a {}", info.name));
+    return nullptr;
 }
 
 Resource& Resources::Load(const ClassInfo& info, std::string_view path) {

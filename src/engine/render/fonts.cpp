@@ -16,10 +16,14 @@ enum class Face { Latin, LatinBold, Chinese };
 constexpr std::string_view faceNames[] = {"latin", "latin_bold", "cjk"};
 
 /// The Chinese face has one light weight; these make it sit well beside the two Latin ones.
-constexpr float chineseThickening = 0.008f, chineseBoldThickening = 0.018f;
+constexpr float chineseThickening = 0.005f, chineseBoldThickening = 0.012f;
 
-/// Outlines are filled at this multiple of the page's resolution, which keeps long edges straight.
-constexpr int oversampling = 2;
+/// The Latin faces' own blank is so narrow that outlined words run together.
+constexpr float blankAdvance = 0.27f;
+
+/// Outlines are filled at this multiple of the page's resolution. It smooths the few Latin glyphs, which are drawn
+/// largest, but would stall the frame in which a panel shows a hundred new Chinese ones.
+int OversamplingOf(Face face) { return face == Face::Chinese ? 1 : 2; }
 
 std::filesystem::path FontFile(std::string_view name) {
     const std::filesystem::path folder = Service<AssetFolders>().baked / "fonts";
@@ -31,8 +35,8 @@ std::filesystem::path FontFile(std::string_view name) {
 }
 
 /// The bitmap in the middle of a blank picture, whose sides are multiples of `oversampling`.
-Picture WithMargin(const FT_Bitmap& bitmap, int margin) {
-    const auto padded = [margin](int side) {
+Picture WithMargin(const FT_Bitmap& bitmap, int margin, int oversampling) {
+    const auto padded = [=](int side) {
         return (side + 2 * margin + oversampling - 1) / oversampling * oversampling;
     };
     Picture picture = Picture::Blank(padded(bitmap.width), padded(bitmap.rows), 1);
@@ -43,7 +47,7 @@ Picture WithMargin(const FT_Bitmap& bitmap, int margin) {
     return picture;
 }
 
-void PaintField(const Picture& shape, int margin, Picture& page, glm::ivec2 corner) {
+void PaintField(const Picture& shape, int margin, int oversampling, Picture& page, glm::ivec2 corner) {
     const std::vector<float> distances = SignedDistances(shape.bytes, shape.width);
     for (int y = 0; y < shape.height; y += oversampling) {
         for (int x = 0; x < shape.width; x += oversampling) {
@@ -73,7 +77,7 @@ Fonts::Fonts() : faces(std::make_unique<Faces>()) {
     for (size_t i = 0; i < std::size(faceNames); ++i) {
         const std::filesystem::path file = FontFile(faceNames[i]);
         if (FT_New_Face(library, file.c_str(), 0, &faces->byIndex[i])) Fail("Cannot read the font {}", file.string());
-        FT_Set_Pixel_Sizes(faces->byIndex[i], 0, texelsPerEm * oversampling);
+        FT_Set_Pixel_Sizes(faces->byIndex[i], 0, texelsPerEm * OversamplingOf(Face(i)));
     }
 }
 
@@ -93,7 +97,7 @@ const Glyph& Fonts::Find(char32_t character, bool bold) {
     glyph.index = FT_Get_Char_Index((*faces)[face], character);
     FT_Fixed advance = 0;
     FT_Get_Advance((*faces)[face], glyph.index, FT_LOAD_NO_SCALE, &advance);
-    glyph.advance = float(advance) / (*faces)[face]->units_per_EM;
+    glyph.advance = character == ' ' ? blankAdvance : float(advance) / (*faces)[face]->units_per_EM;
     return glyph;
 }
 
@@ -104,12 +108,13 @@ const GlyphPicture& Fonts::PictureOf(const Glyph& glyph) {
     if (FT_Load_Glyph(face, glyph.index, FT_LOAD_RENDER | FT_LOAD_NO_HINTING | FT_LOAD_NO_BITMAP)) {
         Fail("Cannot draw glyph {} of the font {}", glyph.index, faceNames[glyph.face]);
     }
-    constexpr float pixelsPerEm = texelsPerEm * oversampling;
-    constexpr int margin = int(spread * pixelsPerEm);
-    const Picture shape = WithMargin(face->glyph->bitmap, margin);
+    const int oversampling = OversamplingOf(Face(glyph.face));
+    const float pixelsPerEm = texelsPerEm * oversampling;
+    const int margin = int(spread * pixelsPerEm);
+    const Picture shape = WithMargin(face->glyph->bitmap, margin, oversampling);
     const glm::ivec2 texels = glm::ivec2(shape.width, shape.height) / oversampling;
     const glm::ivec2 corner = Reserve(texels);
-    PaintField(shape, margin, pages.back()->EditPixels(), corner);
+    PaintField(shape, margin, oversampling, pages.back()->EditPixels(), corner);
 
     const Vec2 low(face->glyph->bitmap_left - margin, face->glyph->bitmap_top - int(face->glyph->bitmap.rows) - margin);
     glyph.picture = {pages.back().get(),

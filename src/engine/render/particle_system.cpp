@@ -9,7 +9,7 @@ COMPONENT(ParticleSystem, Renderer, FIELDS(playOnEnable, delay, burst, rate, dur
 
 namespace {
 
-enum class Trait { Life, Speed, Heading, Bearing, Reach, AreaX, AreaY, Sprite, Size, Rotation, Spin, Color };
+enum class Trait { Life, Speed, Bearing, Reach, AreaX, AreaY, Sprite, Size, Rotation, Spin, Color };
 
 /// One of a particle's own random numbers, in [0, 1).
 float Roll(uint32_t seed, Trait trait) {
@@ -20,6 +20,9 @@ float Roll(uint32_t seed, Trait trait) {
 }
 
 float Roll(uint32_t seed, Trait trait, Vec2 range) { return Lerp(range.x, range.y, Roll(seed, trait)); }
+
+/// Also in [0, 1), but steps by the golden ratio from one particle to the next, so that no burst is lopsided.
+float EvenRoll(uint32_t seed) { return float(seed * 0x9e3779b9u >> 8) / (1 << 24); }
 
 /// What a unit of initial speed and a unit of steady acceleration have come to after a while under drag.
 struct Flight {
@@ -120,7 +123,7 @@ void ParticleSystem::DrawParticle(DrawList& list, Particle particle, float age) 
     }
 
     // In a full circle, particles start on the side that they fly to; those flying inward start on the rim.
-    const Vec2 heading = DirectionOf(direction + (Roll(seed, Trait::Heading) - 0.5f) * spread);
+    const Vec2 heading = DirectionOf(direction + (EvenRoll(seed) - 0.5f) * spread);
     const Vec2 bearing = spread >= 360 ? heading : Vec2(DirectionOf(Roll(seed, Trait::Bearing) * 360));
     const float launchSpeed = Roll(seed, Trait::Speed, speed);
     const float reach = launchSpeed < 0 ? radius : radius * std::sqrt(Roll(seed, Trait::Reach));

@@ -1,0 +1,136 @@
+#include "engine/render/camera.h"
+#include "engine/render/drawing_test.h"
+#include "engine/render/particle_system.h"
+#include "engine/render/sprite_renderer.h"
+#include "engine/render/texture.h"
+#include "engine/render/trail_renderer.h"
+
+namespace {
+
+class FrameTest : public DrawingTest {
+protected:
+    static const DrawList& Shapes() { return BuildFrame().passes.back().shapes; }
+
+    static std::vector<Vec2> Centers() {
+        std::vector<Vec2> centers;
+        for (const auto& quad : Shapes().Quads()) centers.push_back((quad[0].position + quad[2].position) / 2.f);
+        return centers;
+    }
+
+    static Bounds Extent() {
+        Bounds extent{Vec2(INFINITY), Vec2(-INFINITY)};
+        for (const auto& quad : Shapes().Quads()) {
+            for (const auto& v : quad) extent = {glm::min(extent.min, v.position), glm::max(extent.max, v.position)};
+        }
+        return extent;
+    }
+};
+
+TEST_F(FrameTest, DrawsWhatIsInViewByOrderAndThenAsWritten) {
+    const auto root = Build(R"(
+children:
+  - {name: a, position: [4, 0], SpriteRenderer: {sprite: fx/square, order: 1}}
+  - {name: b, position: [2, 0], SpriteRenderer: {sprite: fx/square}}
+  - {name: c, position: [3, 0], SpriteRenderer: {sprite: fx/square}}
+  - {name: d, position: [1, 0], SpriteRenderer: {sprite: fx/square, order: -1}}
+  - {name: outside, position: [10.6, 0], SpriteRenderer: {sprite: fx/square}}
+  - {name: reachesIn, position: [11, 0], scale: -3, SpriteRenderer: {sprite: fx/square, order: 2}}
+  - {name: disabled, SpriteRenderer: {sprite: fx/square, enabled: false}}
+  - {name: empty, SpriteRenderer: {}})");
+    const std::vector<Vec2> expected{{1, 0}, {2, 0}, {3, 0}, {4, 0}, {11, 0}};
+    EXPECT_EQ(Centers(), expected);
+
+    root->Find("b")->SetActive(false);
+    root->Find("b")->SetActive(true);
+    EXPECT_EQ(Centers(), expected) << "blinking must not change what covers what";
+
+    camera->Get<Camera>()->layers.bits = 0;
+    EXPECT_TRUE(Centers().empty());
+}
+
+TEST_F(FrameTest, OnlyANinthTextureOrAClipStartsAnotherBatch) {
+    std::deque<Texture> textures;
+    DrawList& list = BuildFrame().overlay;
+    const Bounds box{{0, 0}, {10, 10}};
+    for (int i = 0; i < DrawList::maxTextureSlots; ++i) {
+        list.AddTexture(textures.emplace_back(1, 1), box, {.additive = 1});
+        list.AddTexture(textures.front(), box, {.flash = 1});
+        list.AddRect(box, {});
+    }
+    EXPECT_EQ(list.Batches().size(), 1u);
+    list.AddTexture(textures.emplace_back(1, 1), box, {});
+    EXPECT_EQ(list.Batches().size(), 2u);
+    for (int i = 0; i < 2; ++i) {
+        list.SetClip(box);
+        list.AddRect(box, {});
+    }
+    EXPECT_EQ(list.Batches().size(), 3u);
+}
+
+TEST_F(FrameTest, SlicedAndTiledSpritesFillTheirSize) {
+    const auto renderer = Build("SpriteRenderer: {sprite: fx/rounded, size: [2.5, 2], drawMode: Sliced}")->Get<SpriteRenderer>();
+    ASSERT_EQ(Centers().size(), 9u);
+    EXPECT_LT(Distance(Centers()[0], Vec2(-1.15f, -0.9f)), 0.001f) << "a corner keeps its size";
+
+    renderer->drawMode = SpriteRenderer::DrawMode::Tiled;
+    EXPECT_EQ(Centers().size(), 6u);
+    EXPECT_EQ(Extent().Size(), Vec2(2.5f, 2));
+}
+
+TEST_F(FrameTest, CameraMapsBetweenWorldAndScreen) {
+    Build("Camera: {order: 1}");
+    Build("Camera: {order: -1, target: Showcase/preview}");
+    ASSERT_EQ(Camera::Main(), camera->Get<Camera>());
+    camera->SetPosition({3, 1, -10});
+    EXPECT_EQ(Camera::Main()->WorldToScreen({13, 1, 0}), Vec3(200, 50, 0));
+    EXPECT_EQ(Camera::Main()->ScreenToWorld({0, 100}), Vec3(-7, 6, 0));
+}
+
+TEST_F(FrameTest, ParticlesFlyAndDieWithoutBeingDrawn) {
+    const auto effect = Build(R"(
+ParticleSystem: {sprites: fx/square, burst: 3, lifetime: 1, speed: 2, direction: 0, spread: 0, gravity: 4, destroyWhenDone: true}
+children: [{name: slow, ParticleSystem: {rate: 10, duration: 1, lifetime: 0.5}}])");
+    effect->SetPosition({1, 0, 0});
+    Frames(31);
+    effect->SetPosition({-5, 0, 0});
+    ASSERT_EQ(Centers().size(), 3u);
+    EXPECT_LT(Distance(Centers()[0], Vec2(2, -0.5f)), 0.01f) << "from where the spawner put it, not where it is now";
+    Frames(50);
+    EXPECT_TRUE(Centers().empty());
+    EXPECT_TRUE(effect) << "its child is still playing";
+    Frames(15);
+    EXPECT_FALSE(effect);
+}
+
+TEST_F(FrameTest, ParticlesKeepTheirRateAtAnySpeedAndStartAfreshFromAPool) {
+    const auto system = Build("ParticleSystem: {sprites: fx/square, rate: 20, lifetime: 1}")->Get<ParticleSystem>();
+    for (float scale : {1, 8, 0}) {
+        Time::SetScale(scale);
+        Frames(90);
+        EXPECT_NEAR(system->ParticleCount(), 20, 1) << scale;
+    }
+    Time::SetScale(1);
+    system->Stop();
+    Frames(30);
+    EXPECT_NEAR(system->ParticleCount(), 10, 1);
+
+    system->SetActive(false);
+    system->SetActive(true);
+    EXPECT_EQ(system->ParticleCount(), 0);
+    EXPECT_TRUE(system->Emitting());
+}
+
+TEST_F(FrameTest, TrailReachesBackItsTimeAndRunsOut) {
+    const auto trail = Build("TrailRenderer: {time: 0.25}")->Get<TrailRenderer>();
+    for (int i = 0; i < 60; ++i) {
+        trail->node->Move({0.1f, 0, 0});
+        Frames(1);
+    }
+    EXPECT_NEAR(Extent().max.x, 6, 0.01f);
+    EXPECT_NEAR(Extent().min.x, 4.5f, 0.01f);
+    trail->emitting = false;
+    Frames(16);
+    EXPECT_TRUE(Centers().empty());
+}
+
+}  // namespace
