@@ -41,6 +41,7 @@ void Play(Driver& driver, const std::string& path) {
 int main(int argc, char** argv) {
     Driver driver;
     LaunchOptions& options = driver.options;
+    options.assetFolders.push_back("test_assets");  // For scenes such as the showcase.
     std::string path, size;
 
     CLI::App program("Plays the game from a script, on a virtual clock.", "playtest");

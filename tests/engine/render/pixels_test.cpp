@@ -58,7 +58,8 @@ TEST_P(PixelsTest, WrittenAndRenderedTexturesShowTheRightWayUp) {
     map.Fill(Color::blue);
     Build("{position: [100, 0], Camera: {target: Showcase/preview, orthographicSize: 1}}");
     Build("{position: [100, 0], scale: 100, SpriteRenderer: {}}")->Get<SpriteRenderer>()->sprite = map.MakeSprite();
-    Build("SpriteRenderer: {size: [4, 4]}")->Get<SpriteRenderer>()->sprite = Load<RenderTexture>("Showcase/preview")->MakeSprite();
+    Build("SpriteRenderer: {size: [4, 4]}")->Get<SpriteRenderer>()->sprite =
+        Load<RenderTexture>("Showcase/preview")->MakeSprite();
     Draw();
     EXPECT_EQ(At(-1, 1), "0000ff");
 
@@ -91,6 +92,15 @@ TEST_P(PixelsTest, OverlayIsClipped) {
     EXPECT_EQ(At(-1, 1), "ff0000");
     EXPECT_EQ(At(1, 1), "000000");
     EXPECT_EQ(At(-1, -1), "000000");
+}
+
+TEST_P(PixelsTest, SplittingBatchesChangesNoPixelOfTheShowcase) {
+    Spawn("Showcase/drawing");
+    Pass(0.2f);
+    Draw();
+    device.splitBatches = !device.splitBatches;
+    const auto alike = [](int a, int b) { return std::abs(a - b) <= 1; };
+    EXPECT_TRUE(std::ranges::equal(device.Capture(BuildFrame()).bytes, picture.bytes, alike));
 }
 
 }  // namespace
