@@ -2,17 +2,16 @@
 
 #include "engine/scene/scene.h"
 
-#define WEAPON_STEM_FIELDS(weapon, stat, ...) SAVED_STEM_FIELDS(weapon##stat)
 #define WEAPON_MULTIPLIER_FIELDS(weapon, damageMultiplier) weapon##PriceMultiplier, damageMultiplier,
 #define NAME_DAMAGE_MULTIPLIER(weapon, damageMultiplier) const float weapon##Factor = damageMultiplier;
-#define COMPUTE_WEAPON_STEM(weapon, stat, value, price)                    \
-    {                                                                      \
-        [[maybe_unused]] const float dm = weapon##Factor;                  \
-        COMPUTE_STEM(weapon##stat, value, (price)*weapon##PriceMultiplier) \
+#define COMPUTE_WEAPON_STEM(stem, weapon, value, price)            \
+    {                                                              \
+        [[maybe_unused]] const float dm = weapon##Factor;          \
+        COMPUTE_STEM(stem, value, (price)*weapon##PriceMultiplier) \
     }
 
 COMPONENT(WeaponGroupADataManager, SavedDataManager, ORDER(WeaponGroupADataManager::order),
-          FIELDS(WEAPON_GROUP_A_STEMS(WEAPON_STEM_FIELDS)), FIELDS(WEAPON_GROUP_A(WEAPON_MULTIPLIER_FIELDS)));
+          FIELDS(WEAPON_GROUP_A_STEMS(SAVED_STEM_FIELDS)), FIELDS(WEAPON_GROUP_A(WEAPON_MULTIPLIER_FIELDS)));
 
 void WeaponGroupADataManager::OnCreate() {
     instance = this;
@@ -25,7 +24,7 @@ void WeaponGroupADataManager::SetData() {
 }
 
 COMPONENT(WeaponGroupBDataManager, SavedDataManager, ORDER(WeaponGroupBDataManager::order),
-          FIELDS(WEAPON_GROUP_B_STEMS(WEAPON_STEM_FIELDS)), FIELDS(WEAPON_GROUP_B(WEAPON_MULTIPLIER_FIELDS)));
+          FIELDS(WEAPON_GROUP_B_STEMS(SAVED_STEM_FIELDS)), FIELDS(WEAPON_GROUP_B(WEAPON_MULTIPLIER_FIELDS)));
 
 void WeaponGroupBDataManager::OnCreate() {
     instance = this;
@@ -38,7 +37,7 @@ void WeaponGroupBDataManager::SetData() {
 }
 
 COMPONENT(WeaponGroupCDataManager, SavedDataManager, ORDER(WeaponGroupCDataManager::order),
-          FIELDS(WEAPON_GROUP_C_STEMS(WEAPON_STEM_FIELDS)), FIELDS(WEAPON_GROUP_C(WEAPON_MULTIPLIER_FIELDS)));
+          FIELDS(WEAPON_GROUP_C_STEMS(SAVED_STEM_FIELDS)), FIELDS(WEAPON_GROUP_C(WEAPON_MULTIPLIER_FIELDS)));
 
 void WeaponGroupCDataManager::OnCreate() {
     instance = this;

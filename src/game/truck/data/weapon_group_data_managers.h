@@ -5,7 +5,6 @@
 
 // The weapons' upgrades of this scene, in three groups. The multipliers are tuned in the scene's template.
 
-#define DECLARE_WEAPON_STEM(weapon, stat, ...) DECLARE_SAVED_STEM(weapon##stat)
 #define DECLARE_WEAPON_MULTIPLIERS(weapon, damageMultiplier) \
     int weapon##PriceMultiplier = 1;                         \
     float damageMultiplier = 1;
@@ -14,7 +13,7 @@ class WeaponGroupADataManager : public SavedDataManager {
 public:
     static inline Ref<WeaponGroupADataManager> instance;
 
-    WEAPON_GROUP_A_STEMS(DECLARE_WEAPON_STEM)
+    WEAPON_GROUP_A_STEMS(DECLARE_SAVED_STEM)
     WEAPON_GROUP_A(DECLARE_WEAPON_MULTIPLIERS)
 
     WeaponGroupADataManager() : SavedDataManager(&GameData::weaponDataPermanentLevelList) {}
@@ -27,7 +26,7 @@ class WeaponGroupBDataManager : public SavedDataManager {
 public:
     static inline Ref<WeaponGroupBDataManager> instance;
 
-    WEAPON_GROUP_B_STEMS(DECLARE_WEAPON_STEM)
+    WEAPON_GROUP_B_STEMS(DECLARE_SAVED_STEM)
     WEAPON_GROUP_B(DECLARE_WEAPON_MULTIPLIERS)
 
     WeaponGroupBDataManager() : SavedDataManager(&GameData::weaponGroupBDataPermanentLevelList) {}
@@ -40,7 +39,7 @@ class WeaponGroupCDataManager : public SavedDataManager {
 public:
     static inline Ref<WeaponGroupCDataManager> instance;
 
-    WEAPON_GROUP_C_STEMS(DECLARE_WEAPON_STEM)
+    WEAPON_GROUP_C_STEMS(DECLARE_SAVED_STEM)
     WEAPON_GROUP_C(DECLARE_WEAPON_MULTIPLIERS)
 
     WeaponGroupCDataManager() : SavedDataManager(&GameData::weaponGroupCDataPermanentLevelList) {}

@@ -4,66 +4,66 @@
 // the price is multiplied by the weapon's price multiplier.
 
 // clang-format off
-//      weapon           stat             value at level L                      price of the next level
+//      stem                       weapon           value at level L                      next price
 #define WEAPON_GROUP_A_STEMS(ROW) \
-    ROW(gun,             Damage,          dm * (lf(L) + 2) * 2,                 lf(L) + 3) \
-    ROW(gun,             Speed,           (lf(L) + 2) * 0.5f,                   lf(L) + 4) \
-    ROW(gun,             ClipBulletCount, 2 * lf(L) + 5,                        lf(L) + 5) \
-    ROW(gun,             Count,           L + 1,                                (2 * L + 3) * 25) \
-    ROW(missile,         Damage,          dm * (4 * lf(L) + 8) * 0.5f,          lf(L) + 3) \
-    ROW(missile,         Speed,           (lf(L) + 2) * 0.1f,                   lf(L) + 3) \
-    ROW(missile,         Radius,          (lf(L) + 2) * 0.25f,                  lf(L) + 3) \
-    ROW(missile,         Count,           L + 1,                                (L + 3) * 25) \
-    ROW(laser,           Damage,          dm * (lf(L) + 2),                     lf(L) + 3) \
-    ROW(laser,           Speed,           (lf(L) + 2) * 0.15f,                  lf(L) + 3) \
-    ROW(laser,           Width,           (lf(L) + 2) * 0.25f,                  lf(L) + 3) \
-    ROW(laser,           Count,           lf(L) + 1,                            25 * L + 75) \
-    ROW(boomerange,      Damage,          dm * ((lf(L) + 2) * 0.3f * 0.6f),     lf(L) + 3) \
-    ROW(boomerange,      Speed,           (lf(L) + 2) * 0.2f,                   lf(L) + 3) \
-    ROW(boomerange,      Count,           L + 1,                                (L + 3) * 25) \
-    ROW(teslaTower,      Damage,          dm * ((lf(L) + 2) * 0.9f),            lf(L) + 3) \
-    ROW(teslaTower,      Speed,           (lf(L) + 2) * 0.2f,                   lf(L) + 3) \
-    ROW(teslaTower,      Length,          lf(L) + 2,                            lf(L) + 3) \
-    ROW(teslaTower,      Count,           L + 1,                                (L + 3) * 25) \
-    ROW(electronicPoint, Damage,          dm * (lf(L) + 2) * 0.5f * 1.2f,       lf(L) + 3) \
-    ROW(electronicPoint, Speed,           (lf(L) + 2) * 0.2f,                   lf(L) + 3) \
-    ROW(electronicPoint, Count,           L + 1,                                L + 3) \
-    ROW(lightningBall,   Damage,          dm * ((lf(L) + 2) * 0.65f) * 0.7f,    lf(L) + 3) \
-    ROW(lightningBall,   Speed,           (lf(L) + 2) * 0.1f,                   lf(L) + 3) \
-    ROW(lightningBall,   Radius,          lf(L) * 0.5f + 1,                     lf(L) + 3) \
-    ROW(lightningBall,   MovingSpeed,     lf(L) + 2,                            L + 3) \
-    ROW(horizontalWave,  Damage,          dm * (lf(L) + 2),                     lf(L) + 3) \
-    ROW(horizontalWave,  Height,          (lf(L) + 2) * 0.5f,                   lf(L) + 3) \
-    ROW(horizontalWave,  LastTime,        0,                                    0) \
-    ROW(horizontalWave,  MovingSpeed,     2 * lf(L) + 4,                        lf(L) + 3)
+    ROW(gunDamage,                 gun,             dm * (lf(L) + 2) * 2,                 lf(L) + 3) \
+    ROW(gunSpeed,                  gun,             (lf(L) + 2) * 0.5f,                   lf(L) + 4) \
+    ROW(gunClipBulletCount,        gun,             2 * lf(L) + 5,                        lf(L) + 5) \
+    ROW(gunCount,                  gun,             L + 1,                                (2 * L + 3) * 25) \
+    ROW(missileDamage,             missile,         dm * (4 * lf(L) + 8) * 0.5f,          lf(L) + 3) \
+    ROW(missileSpeed,              missile,         (lf(L) + 2) * 0.1f,                   lf(L) + 3) \
+    ROW(missileRadius,             missile,         (lf(L) + 2) * 0.25f,                  lf(L) + 3) \
+    ROW(missileCount,              missile,         L + 1,                                (L + 3) * 25) \
+    ROW(laserDamage,               laser,           dm * (lf(L) + 2),                     lf(L) + 3) \
+    ROW(laserSpeed,                laser,           (lf(L) + 2) * 0.15f,                  lf(L) + 3) \
+    ROW(laserWidth,                laser,           (lf(L) + 2) * 0.25f,                  lf(L) + 3) \
+    ROW(laserCount,                laser,           lf(L) + 1,                            25 * L + 75) \
+    ROW(boomerangeDamage,          boomerange,      dm * ((lf(L) + 2) * 0.3f * 0.6f),     lf(L) + 3) \
+    ROW(boomerangeSpeed,           boomerange,      (lf(L) + 2) * 0.2f,                   lf(L) + 3) \
+    ROW(boomerangeCount,           boomerange,      L + 1,                                (L + 3) * 25) \
+    ROW(teslaTowerDamage,          teslaTower,      dm * ((lf(L) + 2) * 0.9f),            lf(L) + 3) \
+    ROW(teslaTowerSpeed,           teslaTower,      (lf(L) + 2) * 0.2f,                   lf(L) + 3) \
+    ROW(teslaTowerLength,          teslaTower,      lf(L) + 2,                            lf(L) + 3) \
+    ROW(teslaTowerCount,           teslaTower,      L + 1,                                (L + 3) * 25) \
+    ROW(electronicPointDamage,     electronicPoint, dm * (lf(L) + 2) * 0.5f * 1.2f,       lf(L) + 3) \
+    ROW(electronicPointSpeed,      electronicPoint, (lf(L) + 2) * 0.2f,                   lf(L) + 3) \
+    ROW(electronicPointCount,      electronicPoint, L + 1,                                L + 3) \
+    ROW(lightningBallDamage,       lightningBall,   dm * ((lf(L) + 2) * 0.65f) * 0.7f,    lf(L) + 3) \
+    ROW(lightningBallSpeed,        lightningBall,   (lf(L) + 2) * 0.1f,                   lf(L) + 3) \
+    ROW(lightningBallRadius,       lightningBall,   lf(L) * 0.5f + 1,                     lf(L) + 3) \
+    ROW(lightningBallMovingSpeed,  lightningBall,   lf(L) + 2,                            L + 3) \
+    ROW(horizontalWaveDamage,      horizontalWave,  dm * (lf(L) + 2),                     lf(L) + 3) \
+    ROW(horizontalWaveHeight,      horizontalWave,  (lf(L) + 2) * 0.5f,                   lf(L) + 3) \
+    ROW(horizontalWaveLastTime,    horizontalWave,  0,                                    0) \
+    ROW(horizontalWaveMovingSpeed, horizontalWave,  2 * lf(L) + 4,                        lf(L) + 3)
 
-//      weapon           stat             value at level L                      price of the next level
+//      stem                       weapon           value at level L                      next price
 #define WEAPON_GROUP_B_STEMS(ROW) \
-    ROW(gear,            Damage,          dm * (lf(L) + 2) * 1.25f,             lf(L) + 3) \
-    ROW(gear,            Speed,           (lf(L) + 2) * 0.1f,                   lf(L) + 3) \
-    ROW(gear,            Size,            (lf(L) + 2) * 0.5f,                   lf(L) + 3) \
-    ROW(welding,         Damage,          dm * (lf(L) + 2) * 0.1f * 3,          lf(L) + 3) \
-    ROW(welding,         Count,           L + 1,                                3 * L + 9) \
-    ROW(topGun,          Damage,          dm * (lf(L) + 2) * 1.5f * 0.75f,      lf(L) + 3) \
-    ROW(topGun,          Speed,           lf(L) + 2,                            lf(L) + 3) \
-    ROW(sniper,          Damage,          dm * ((lf(L) + 2) * 0.6f),            lf(L) + 3) \
-    ROW(sniper,          Speed,           (lf(L) + 2) * 0.1f,                   lf(L) + 2) \
-    ROW(thanosFinger,    Damage,          dm * (lf(L) + 2) * 0.5f * 0.4f,       lf(L) + 3) \
-    ROW(thanosFinger,    Speed,           (lf(L) + 2) * 0.15f,                  lf(L) + 3)
+    ROW(gearDamage,                gear,            dm * (lf(L) + 2) * 1.25f,             lf(L) + 3) \
+    ROW(gearSpeed,                 gear,            (lf(L) + 2) * 0.1f,                   lf(L) + 3) \
+    ROW(gearSize,                  gear,            (lf(L) + 2) * 0.5f,                   lf(L) + 3) \
+    ROW(weldingDamage,             welding,         dm * (lf(L) + 2) * 0.1f * 3,          lf(L) + 3) \
+    ROW(weldingCount,              welding,         L + 1,                                3 * L + 9) \
+    ROW(topGunDamage,              topGun,          dm * (lf(L) + 2) * 1.5f * 0.75f,      lf(L) + 3) \
+    ROW(topGunSpeed,               topGun,          lf(L) + 2,                            lf(L) + 3) \
+    ROW(sniperDamage,              sniper,          dm * ((lf(L) + 2) * 0.6f),            lf(L) + 3) \
+    ROW(sniperSpeed,               sniper,          (lf(L) + 2) * 0.1f,                   lf(L) + 2) \
+    ROW(thanosFingerDamage,        thanosFinger,    dm * (lf(L) + 2) * 0.5f * 0.4f,       lf(L) + 3) \
+    ROW(thanosFingerSpeed,         thanosFinger,    (lf(L) + 2) * 0.15f,                  lf(L) + 3)
 
-//      weapon           stat             value at level L                      price of the next level
+//      stem                       weapon           value at level L                      next price
 #define WEAPON_GROUP_C_STEMS(ROW) \
-    ROW(flameThrower,    Damage,          dm * (lf(L) + 2) * 0.4f * 0.4f,       lf(L) + 3) \
-    ROW(flameThrower,    BulletSize,      (lf(L) + 2) * 0.5f,                   lf(L) + 3) \
-    ROW(iceThrower,      Damage,          dm * (lf(L) + 2) * 0.4f * 0.4f,       lf(L) + 3) \
-    ROW(iceThrower,      Size,            lf(L) * 0.5f + 1,                     3 * L + 9) \
-    ROW(topLightning,    Damage,          dm * (lf(L) + 2) * 5 * 0.4f,          lf(L) + 3) \
-    ROW(topLightning,    Speed,           (lf(L) + 2) * 0.1f,                   lf(L) + 3) \
-    ROW(topLightning,    BulletCount,     L + 2,                                L + 3) \
-    ROW(gasolineBarrel,  Damage,          dm * ((lf(L) + 2) * 0.4f) * 0.5f,     lf(L) + 3) \
-    ROW(gasolineBarrel,  Speed,           (lf(L) + 2) * 0.2f,                   lf(L) + 3) \
-    ROW(gasolineBarrel,  Width,           lf(L) + 2,                            lf(L) + 3) \
-    ROW(gasolineBarrel,  LastTime,        2 * L + 4,                            L + 3)
+    ROW(flameThrowerDamage,        flameThrower,    dm * (lf(L) + 2) * 0.4f * 0.4f,       lf(L) + 3) \
+    ROW(flameThrowerBulletSize,    flameThrower,    (lf(L) + 2) * 0.5f,                   lf(L) + 3) \
+    ROW(iceThrowerDamage,          iceThrower,      dm * (lf(L) + 2) * 0.4f * 0.4f,       lf(L) + 3) \
+    ROW(iceThrowerSize,            iceThrower,      lf(L) * 0.5f + 1,                     3 * L + 9) \
+    ROW(topLightningDamage,        topLightning,    dm * (lf(L) + 2) * 5 * 0.4f,          lf(L) + 3) \
+    ROW(topLightningSpeed,         topLightning,    (lf(L) + 2) * 0.1f,                   lf(L) + 3) \
+    ROW(topLightningBulletCount,   topLightning,    L + 2,                                L + 3) \
+    ROW(gasolineBarrelDamage,      gasolineBarrel,  dm * ((lf(L) + 2) * 0.4f) * 0.5f,     lf(L) + 3) \
+    ROW(gasolineBarrelSpeed,       gasolineBarrel,  (lf(L) + 2) * 0.2f,                   lf(L) + 3) \
+    ROW(gasolineBarrelWidth,       gasolineBarrel,  lf(L) + 2,                            lf(L) + 3) \
+    ROW(gasolineBarrelLastTime,    gasolineBarrel,  2 * L + 4,                            L + 3)
 
 //      weapon           its damage multiplier
 #define WEAPON_GROUP_A(ROW) \
