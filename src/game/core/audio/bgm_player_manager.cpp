@@ -5,6 +5,7 @@
 #include "engine/audio/audio_source.h"
 #include "engine/scene/scene.h"
 #include "game/core/settings/game_options_manager.h"
+#include "game/monsters/monster_manager.h"
 
 COMPONENT(BGMPlayerManager, Component,
           FIELDS(digBGMsList, digBGMIndex, fightBGMsList, fightBGMIndex, bossFightClip, bgmAudioSource,
@@ -98,7 +99,8 @@ void BGMPlayerManager::AllBGMFadeOut() {
 }
 
 void BGMPlayerManager::AllBGMFadeIn() {
-    // TODO(combat): fight music instead, unless the monster manager's state is NoMonsters.
+    const auto monsters = MonsterManager::instance;
+    if (monsters && monsters->thisMonsterState != MonsterManager::MonstersState::NoMonsters) return EnterFightMode();
     EnterMiningMode();
 }
 
