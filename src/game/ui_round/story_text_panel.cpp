@@ -5,14 +5,17 @@
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
 
-COMPONENT(StoryTextPanel, Component, FIELDS(storyText, canFadeOut, fadeOut, nextEventName, bgImage));
+// It reads the keys before the focus navigation, so that dismissing it presses no button beneath.
+COMPONENT(StoryTextPanel, Component, FIELDS(storyText, canFadeOut, fadeOut, nextEventName, bgImage), ORDER(-60));
 
 void StoryTextPanel::OnStart() {
-    After(1, [this] { canFadeOut = true; });
+    After(1, [this] { canFadeOut = true; }, Clock::Real);
 }
 
 void StoryTextPanel::OnFrame() {
-    if (!fadeOut && canFadeOut && Input::Down(InputButton::Fire1)) FadeOut();
+    if (fadeOut || !Input::Down(InputButton::Fire1)) return;
+    Input::ResetAxes();
+    if (canFadeOut) FadeOut();
 }
 
 void StoryTextPanel::SetText(const std::string& text) { storyText->text = text; }
@@ -25,5 +28,5 @@ void StoryTextPanel::FadeOut() {
     TweenFade(Get<Image>(), 0, 0.5f).RealTime();
     TweenFade(bgImage, 0, 0.5f).RealTime();
     TweenFade(storyText, 0, 0.5f).RealTime();
-    // TODO(combat): when nextEventName is hubIntroductionEvent, DialogueCanvas starts SpaceSceneIntroduce.
+    // TODO(combat): when nextEventName is hubIntroductionEvent, DialogueCanvas SpaceSceneIntroduce.
 }

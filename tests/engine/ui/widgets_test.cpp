@@ -48,10 +48,10 @@ TEST_F(WidgetsTest, ADropdownIsWorkedByPointerOrByKeys) {
 
     ControllerSelectPanel::instance->GetNewButtonList(dropdown->node);
     Wait(0.3f);
-    Press(Key::Enter);
+    Press(Key::Return);
     Press(Key::Down, 2);
     EXPECT_TRUE(Shows("3840×2160"));
-    Press(Key::Enter);
+    Press(Key::Return);
     EXPECT_EQ(dropdown->value, 7);
     EXPECT_FALSE(dropdown->IsOpen());
 }

@@ -43,9 +43,9 @@ TEST_F(FocusTest, KeysAndPadWalkThePausedPanelAndPressItsButtons) {
         Press(key, 0.15f);
         EXPECT_EQ(Focused(), expected);
     }
-    Press(Key::Enter);
+    Press(Key::Return);
     Press(PadButton::Right, 0.15f);
-    Press(PadButton::South);
+    Press(PadButton::A);
     EXPECT_EQ(pressed, "left middle ");
 }
 
@@ -70,18 +70,18 @@ TEST_F(FocusTest, ThePointerSharesTheFocusUntilTheButtonsAreTakenBack) {
 
     focus->ClearButtons();
     PointAt(left);
-    Press(Key::Enter);
+    Press(Key::Return);
     EXPECT_EQ(Focused(), "");
     EXPECT_EQ(pressed, "");
 }
 
 TEST_F(FocusTest, HiddenAndDestroyedButtonsAreNotPressed) {
     panel->SetActive(false);
-    Press(Key::Enter);
+    Press(Key::Return);
     focus->GetNewButtonList(panel);
     panel->Destroy();
     Press(Key::Right, 0.5f);
-    Press(Key::Enter);
+    Press(Key::Return);
     EXPECT_EQ(pressed, "");
 }
 

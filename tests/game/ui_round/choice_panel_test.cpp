@@ -56,14 +56,14 @@ struct ChoicePanelTest : GameTest {
 };
 
 TEST_F(ChoicePanelTest, KeysOpenTheChestAndPickTheMiddleCard) {
-    Press(Key::Enter);
+    Press(Key::Return);
     ASSERT_TRUE(Until([&] { return CardsShown() > 0; }, 2));
     EXPECT_EQ(CardsShown(), 1);
     EXPECT_FALSE(Shows("Card 1"));
     Wait(0.8f);
     EXPECT_TRUE(Shows("Card 3"));
     EXPECT_EQ(panel->list[0]->node->LocalPosition().x, -500);
-    Press(Key::Enter);
+    Press(Key::Return);
     EXPECT_EQ(panel->picked, std::vector{2});
 }
 
@@ -100,7 +100,7 @@ TEST_F(ChoicePanelTest, KeysReachTheSecondPickOfTwo) {
     panel->SpawnContainers();
     for (int pick = 0; pick < 2; ++pick) {
         Wait(1.5f);
-        Press(Key::Enter);
+        Press(Key::Return);
     }
     EXPECT_EQ(panel->picked, (std::vector{2, 1}));
 }

@@ -14,7 +14,7 @@ void ChoiceCard::ButtonClickDown() {
     ChoiceCard::AnimationOver();
     node->Add<ContainerChooseEffect>();
     Pick();
-    if (!panel->Closing()) panel->SubmitButtons();
+    if (!panel->Closing()) panel->SubmitCards();
 }
 
 void ChoiceCard::AnimationOver() {

@@ -15,6 +15,17 @@
 
 COMPONENT(ChoicePanel, PanelBase, OPERATIONS(SpawnContainers));
 
+namespace {
+bool OnOffer(Ref<Node> card) { return card && !card->Get<ContainerChooseEffect>(); }
+}  // namespace
+
+void ChoicePanel::SubmitCards() {
+    const bool secondIsLeft = cards.size() > 1 && OnOffer(cards[1]);
+    const auto preferred = secondIsLeft ? cards.begin() + 1 : std::ranges::find_if(cards, OnOffer);
+    if (preferred != cards.end()) (*preferred)->Get<ControllerInteractiveButton>()->navigationButton = true;
+    SubmitButtons();
+}
+
 int ChoicePanel::RefreshCount() {
     if (DebugManager::instance->unLimitedRefresh) return INT_MAX;
     return TruncateToInt(DataManager::instance->othersChooseRefreshTimeValue);
@@ -60,14 +71,12 @@ bool ChoicePanel::Close(float shrinkSeconds, float destroySeconds) {
 void ChoicePanel::DiscardCards() {
     Stop(reveal);
     for (const Ref<Node>& card : std::exchange(cards, {})) {
-        if (card && !card->Get<ContainerChooseEffect>()) card->DestroyNow();
+        if (OnOffer(card)) card->DestroyNow();
     }
 }
 
 Ref<Node> ChoicePanel::AddCard(Ref<Node> model) {
-    const Ref<Node> card = cards.emplace_back(Clone(model, model->Parent()));
-    if (const auto marker = card->Get<ControllerInteractiveButton>()) marker->navigationButton = cards.size() == 2;
-    return card;
+    return cards.emplace_back(Clone(model, model->Parent()));
 }
 
 Routine ChoicePanel::RevealCards(float interval) {
@@ -75,5 +84,5 @@ Routine ChoicePanel::RevealCards(float interval) {
         if (i > 0 && interval > 0) co_await RealSeconds(interval);
         cards[i]->SetActive(true);
     }
-    SubmitButtons();
+    SubmitCards();
 }

@@ -21,6 +21,8 @@ public:
 
     /// From then on it takes no pick and no press.
     bool Closing() const { return closing; }
+    /// Hands the buttons to the focus navigation, preferring the second card, or the first that is left.
+    void SubmitCards();
 
 protected:
     /// How often the player may ask for another offer.
@@ -31,7 +33,6 @@ protected:
     static void PutAwayChest(Ref<Image> chest, float seconds);
 
     /// Replaces the cards by an inactive copy of the model for each offer, filled by `fill(card, offer)`.
-    /// The second card is the one to be focused first.
     template <class Card, class Offers, class Fill>
     void Deal(std::vector<Ref<Card>>& list, Ref<Card> model, const Offers& offers, Fill&& fill) {
         DiscardCards();
