@@ -40,7 +40,7 @@ void Dropdown::Arrange() {
 void Dropdown::Click() {
     if (list || options.empty()) return;
     list = Spawn(listTemplate);
-    list->Get<Button>()->clicked = [self = Ref(this)] { self->Close(); };
+    list->GetInChildren<Button>()->clicked = [self = Ref(this)] { self->Close(); };
     const auto view = list->GetInChildren<ScrollView>();
     AddRows(view->content->node);
     list->Get<Canvas>()->LayOut();

@@ -14,7 +14,7 @@ public:
     std::vector<std::string> options;
     int value = 0;
     Ref<Text> caption;
-    /// A canvas with a Button, to close it, and a ScrollView, whose content holds one inactive row: a Toggle with a
+    /// A canvas over a Button, to close it, and a ScrollView, whose content holds one inactive row: a Toggle with a
     /// Text.
     Ref<Template> listTemplate;
     Action onChange;  ///< Given the index when the player picks another option.

@@ -1,9 +1,9 @@
 #include "engine/ui/groups.h"
 
-#include "engine/ui/rect_transform.h"
+#include "engine/ui/canvas.h"
 
 COMPONENT(CanvasGroup, Widget, FIELDS(alpha, catchesPointer));
-COMPONENT(ClipRect, Widget);
+COMPONENT(ClipRect, Widget, FIELDS(inset));
 
 void CanvasGroup::Style(Appearance& appearance) const {
     appearance.tint.a *= alpha;
@@ -12,6 +12,7 @@ void CanvasGroup::Style(Appearance& appearance) const {
 
 void ClipRect::Style(Appearance& appearance) const {
     Bounds clip = ScreenBounds(*node);
+    clip = Bounds::Around(clip.Center(), glm::max(clip.Size() - 2 * inset * Canvas::Scale(), 0.f));
     if (appearance.clip) {
         clip.min = glm::max(clip.min, appearance.clip->min);
         clip.max = glm::max(clip.min, glm::min(clip.max, appearance.clip->max));

@@ -14,8 +14,10 @@ public:
     void Style(Appearance& appearance) const override;
 };
 
-/// Hides, also from the pointer, whatever of the node and its descendants lies outside its upright rectangle.
+/// Hides, also from the pointer, whatever of the node's descendants lies outside its upright rectangle.
 class ClipRect : public Widget {
 public:
+    float inset = 0;  ///< Keeps them off the node's own edge.
+
     void Style(Appearance& appearance) const override;
 };

@@ -76,9 +76,12 @@ void Ui::ForEachGraphic(const Visit& visit) const {
 
 void Ui::Walk(const Node& node, Appearance appearance, const Visit& visit) {
     if (Flattened(node.WorldPose())) return;
+    const std::optional<Bounds> outerClip = appearance.clip;
     ForEachWidget(node, [&](const Widget& widget) { widget.Style(appearance); });
+    Appearance own = appearance;
+    own.clip = outerClip;
     ForEachWidget(node, [&](Widget& widget) {
-        if (widget.Class().IsA(ClassOf<Graphic>())) visit(static_cast<Graphic&>(widget), appearance);
+        if (widget.Class().IsA(ClassOf<Graphic>())) visit(static_cast<Graphic&>(widget), own);
     });
     for (const Node* child : node.Children()) {
         if (child->ActiveSelf() && !child->Get<Canvas>()) Walk(*child, appearance, visit);

@@ -32,9 +32,9 @@ void RenderingUI::DressButton(Image& image, const RenderingManager& look) {
     }
 
     Image& outline = *FindOrAddOutline();
-    outline.node->SetLocalPosition({});
     outline.node->SetLocalScale(1);
     outline.Rect().SetSize(image.Rect().Size());
+    outline.Rect().PlaceCenter(image.Rect().Area().Center());
     outline.sprite = look.buttonOutlineSprite;
     outline.color = look.buttonOutlineColor;
 }
