@@ -1,0 +1,53 @@
+#pragma once
+
+#include "engine/scene/component.h"
+
+class Camera;
+
+/// The camera of a run. It eases after the ship, the truck or the robot, keeps inside the world's sides, and zooms
+/// between a close view for mining and a wide one for fights.
+class MainCam : public Component {
+public:
+    static inline Ref<MainCam> instance;
+
+    Ref<Camera> thisCamera;
+    Vec3 offset;  ///< From the robot, as the scene places the two.
+    float worldLeftEdge = 0;
+    float worldRightEdge = 0;
+    bool mobileVersion = false;
+    // Half the view's height.
+    float cameraMiningSize = 7.5f;
+    float cameraFightningSize = 13;
+    float cameraSizeAddidional = 11;  ///< On a phone's upright screen.
+    Vec3 offsetTemp;                  ///< `offset`, with this step's lift.
+    Vec3 targetPos;
+    LayerMask allLayers;
+    LayerMask noUILayers;
+    bool noUIMode = false;
+
+    void OnCreate() override;
+    void OnStart() override;
+    void OnStep() override;
+
+    // These jump.
+    void FocusToLandingShipFast();
+    void FocusToMinerRobot();
+
+    /// After a moment, and not on a level without mining.
+    void SwitchToMiningView();
+    void SwitchToMiningViewDelay() { ZoomTo(cameraMiningSize); }
+    void SwitchToFightningView() { ZoomTo(cameraFightningSize); }
+    /// Zooms to the view that fits the state of the waves.
+    void UpdateView();
+
+    void CameraShake();
+    void CameraShakeOver() { node->SetAngle(0); }
+    void UpdateRenderingLayers();
+    void ChangeRenderingMode();
+
+private:
+    float SizeOnThisScreen(float size) const { return mobileVersion ? size + cameraSizeAddidional : size; }
+    void ZoomTo(float size);
+    void JumpTo(Vec3 position);
+    void ChooseTarget();
+};
