@@ -103,5 +103,5 @@ void BackGroundManager::SetBottomEarth() {
 
 void BackGroundManager::SetFarSurface() {
     farSurface->sprite = TextureManager::instance->currentGroundAssetPattern->farSurface;
-    farSurface->size = {WorldWidth(), 1};
+    farSurface->size = Vec2(WorldWidth(), 1) / farSurface->node->LocalScale().x;
 }
