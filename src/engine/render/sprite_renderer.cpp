@@ -20,7 +20,10 @@ void SpriteRenderer::Draw(DrawList& list) {
     }
 }
 
-Bounds SpriteRenderer::LocalRect() const { return sprite->AroundPivot(size == Vec2() ? sprite->WorldSize() : size); }
+Bounds SpriteRenderer::LocalRect() const {
+    const Vec2 own = sprite->WorldSize();
+    return sprite->AroundPivot({size.x == 0 ? own.x : size.x, size.y == 0 ? own.y : size.y});
+}
 
 Pose SpriteRenderer::Flipped(Pose pose) const {
     if (flipX) pose.axes[0] = -pose.axes[0];

@@ -12,7 +12,7 @@ public:
     Ref<Sprite> sprite;
     bool flipX = false;
     bool flipY = false;
-    Vec2 size;  ///< In local units; zero stands for the sprite's own size.
+    Vec2 size;  ///< In local units; a zero stands for the sprite's own width or height.
     DrawMode drawMode = DrawMode::Stretched;
 
     /// The box around it in the world; a point without a sprite.

@@ -13,6 +13,9 @@
 #include "game/progression/money/money_manager.h"
 #include "game/progression/unlocks/blue_print_and_unlock_manager.h"
 #include "game/truck/data/weapon_group_data_managers.h"
+#include "game/core/camera/main_cam.h"
+#include "game/core/landing/planet_landing_ship.h"
+#include "game/world/tiles/tiles_grid_chunk_manager.h"
 #include "game/ui_hub/focus/controller_select_panel.h"
 
 // Early, so that everyone else finds it when created.
@@ -62,7 +65,9 @@ void GameManager::OnFrame() {
 }
 
 void GameManager::SetUpPlanet() {
-    // TODO(digging): MainCam FocusToLandingShipFast; show the landing ship; hide the robot and the truck.
+    MainCam::instance->FocusToLandingShipFast();
+    PlanetLandingShip::instance->SetActive(true);
+    // TODO(digging): hide the robot and the truck.
     ShowBasePanels(false);
     DataPersistenceManager::instance->LoadData();
     BluePrintAndUnlockManager::instance->UnEquipAllWeapons();
@@ -88,8 +93,7 @@ void GameManager::SetUIPanelSizeMultiplier() {
 }
 
 Ref<LevelMapDataSO> GameManager::currentLevelMapData() const {
-    // TODO(digging): TilesGridChunkManager's currentLevelMapDataSO, if there is one.
-    return {};
+    return TilesGridChunkManager::instance ? TilesGridChunkManager::instance->currentLevelMapDataSO : nullptr;
 }
 
 void GameManager::GamePause() {

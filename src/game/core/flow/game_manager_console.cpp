@@ -1,6 +1,7 @@
 // The developers' keys, armed by holding J and K together.
 
 #include "engine/input/input.h"
+#include "game/core/camera/main_cam.h"
 #include "game/core/flow/game_manager.h"
 
 void GameManager::ConsoleController() {
@@ -17,6 +18,6 @@ void GameManager::ConsoleController() {
     if (Input::Up(Key::O)) GameSpeedDown();
     // TODO(hub): L is PlayerExperienceManager AddLevelUpNeedExperience.
     if (Down(Key::B)) GoToGameEndingScene();
-    // TODO(digging): V toggles MainCam's noUIMode, then UpdateRenderingLayers.
+    if (Down(Key::V) && MainCam::instance) MainCam::instance->ChangeRenderingMode();
     // TODO(digging): K is MainCanvas ShowOrHideOptionsPanel.
 }

@@ -4,12 +4,15 @@
 #include "game/core/audio/bgm_player_manager.h"
 #include "game/core/flow/game_manager.h"
 #include "game/core/settings/debug_manager.h"
+#include "game/core/camera/main_cam.h"
+#include "game/core/landing/planet_landing_ship.h"
 #include "game/progression/money/money_manager.h"
 
 void GameManager::LandingCompleted() {
-    // TODO(digging): hide the landing ship; show the robot and the truck.
+    PlanetLandingShip::instance->SetActive(false);
+    // TODO(digging): show the robot and the truck.
     MinerRobotBackToTruck();
-    // TODO(digging): MainCam SwitchToMiningView.
+    MainCam::instance->SwitchToMiningView();
     ShowBasePanels(true);
     // TODO(finds): spawn "Prefab/supplyBox" at (Random::Value() > 0.5 ? 20 : -20, 2, 0), its thisSupplyBoxType Three.
     After(0.5f, &GameManager::BeginLandingCompletedDialogue);
@@ -54,12 +57,12 @@ void GameManager::BackToSpaceButtonClick() {
 }
 
 void GameManager::MonsterShow() {
-    // TODO(digging): MainCam SwitchToFightningView.
+    MainCam::instance->SwitchToFightningView();
 }
 
 void GameManager::AllMonsterDead() {
     if (!DebugManager::instance->skipSpawnMonsterWaitingTime) {
-        // TODO(digging): MainCam SwitchToMiningView.
+        MainCam::instance->SwitchToMiningView();
     }
     // TODO(digging): TruckLife NewWave.
     // TODO(combat): if MonsterManager's allWavesSpawned, MonsterWaveTimePanel

@@ -7,6 +7,7 @@
 #include "game/core/save/data_persistence_manager.h"
 #include "game/progression/money/money_manager.h"
 #include "game/progression/relics/relic_rainbow_manager.h"
+#include "game/world/tiles/tiles_manager.h"
 #include "game/truck/data/weapons_state_data_manager.h"
 
 COMPONENT(RelicManager, RelicHolder, ORDER(RelicManager::order), FIELDS(RELICS(RELIC_FIELDS)),
@@ -198,7 +199,7 @@ void RelicManager::UpdateGoldenDaggerDamage() {
 
 void RelicManager::UpdateBestEmployeeValueFixed() {
     constexpr int tilesPerStep = 500;
-    const int tilesDestroyed = 0;  // TODO(digging): TilesManager's count of the tiles destroyed in this run.
+    const int tilesDestroyed = TilesManager::instance ? TilesManager::instance->tilesDestroyedCount : 0;
     bestEmployeeAwardAddValueFixed = bestEmployeeAwardAddValue * (tilesDestroyed / tilesPerStep + 1);
     RefreshWeapons();
 }

@@ -3,6 +3,8 @@
 #include "engine/base/settings.h"
 #include "engine/scene/scene.h"
 #include "game/core/named_fields.h"
+#include "game/world/level/level_map_data_so.h"
+#include "game/core/flow/game_manager.h"
 #include "game/core/save/data_persistence_manager.h"
 
 #define EQUIPMENT_FIELDS(item) item##BluePrintGot, item##Equipped,
@@ -24,6 +26,12 @@ std::string FirstOrMoney(const std::vector<std::string>& list, Test isDue) {
     return entry == list.end() ? consolation : *entry;
 }
 
+/// Empty outside a run.
+std::vector<std::string> ListOfLevel(std::vector<std::string> LevelMapDataSO::*list) {
+    const Ref<LevelMapDataSO> level = GameManager::instance->currentLevelMapData();
+    return level ? *level.*list : std::vector<std::string>();
+}
+
 }  // namespace
 
 void BluePrintAndUnlockManager::OnCreate() {
@@ -32,7 +40,7 @@ void BluePrintAndUnlockManager::OnCreate() {
 }
 
 void BluePrintAndUnlockManager::OnStart() {
-    // TODO(digging): where there is a tile world, unlockBluePrintList is copied from the level's.
+    if (const auto level = GameManager::instance->currentLevelMapData()) unlockBluePrintList = level->unlockBluePrintList;
     CheckIfInOpenScene();
 }
 
@@ -102,7 +110,7 @@ std::string BluePrintAndUnlockManager::NextBluePrint(const std::vector<std::stri
 }
 
 void BluePrintAndUnlockManager::FondNextBluePrint() {
-    const std::vector<std::string> list;  // TODO(digging): the level's unlockBluePrintList.
+    const std::vector<std::string> list = ListOfLevel(&LevelMapDataSO::unlockBluePrintList);
     const std::string name = NextBluePrint(list);
     if (name == consolation) allBluePrintsFond = true;
     Reveal(name);
@@ -113,12 +121,12 @@ void BluePrintAndUnlockManager::FondNextBluePrint() {
 }
 
 void BluePrintAndUnlockManager::FondNextArtifactBluePrint() {
-    const std::vector<std::string> list;  // TODO(digging): the level's artifactBluePrintList.
+    const std::vector<std::string> list = ListOfLevel(&LevelMapDataSO::artifactBluePrintList);
     Reveal(FirstOrMoney(list, [this](const std::string& name) { return IsMissing({"truck", "miningTool"}, name); }));
 }
 
 void BluePrintAndUnlockManager::FondNextBossBluePrint() {
-    const std::vector<std::string> list;  // TODO(digging): the level's bossDropBluePrintList.
+    const std::vector<std::string> list = ListOfLevel(&LevelMapDataSO::bossDropBluePrintList);
     const std::string name =
         FirstOrMoney(list, [this](const std::string& entry) { return IsMissing({"stuff"}, entry); });
     if (name == consolation) allBluePrintsFond = true;

@@ -1,0 +1,117 @@
+#include "game/core/camera/main_cam.h"
+
+#include "engine/anim/tween.h"
+#include "engine/render/camera.h"
+#include "engine/scene/scene.h"
+#include "game/core/flow/game_manager.h"
+#include "game/core/landing/planet_landing_ship.h"
+#include "game/core/platform/platform_manager.h"
+#include "game/mining/robot/miner_robot.h"
+#include "game/monsters/monster_manager.h"
+#include "game/world/level/level_map_data_so.h"
+#include "game/world/tiles/tiles_grid_chunk_manager.h"
+
+// It starts after the chunk grid, and before the game flow moves it.
+COMPONENT(MainCam, Component,
+          FIELDS(thisCamera, offset, worldLeftEdge, worldRightEdge, mobileVersion, cameraMiningSize,
+                 cameraFightningSize, cameraSizeAddidional, offsetTemp, targetPos, allLayers, noUILayers, noUIMode),
+          OPERATIONS(SwitchToMiningView, SwitchToFightningView, FocusToMinerRobot, CameraShake), ORDER(-510));
+
+namespace {
+
+using MonstersState = MonsterManager::MonstersState;
+
+const LevelMapDataSO& Level() { return *TilesGridChunkManager::instance->currentLevelMapDataSO; }
+
+MonstersState Waves() {
+    return MonsterManager::instance ? MonsterManager::instance->thisMonsterState : MonstersState::NoMonsters;
+}
+
+}  // namespace
+
+void MainCam::OnCreate() {
+    instance = this;
+    thisCamera = Get<Camera>();
+}
+
+void MainCam::OnStart() {
+    mobileVersion = PlatformManager::IsMobile();
+    offset = Position() - MinerRobot::instance->Position();
+    worldRightEdge = 10.f * Level().chunkCountHalf - 12;
+    worldLeftEdge = -worldRightEdge;
+    UpdateRenderingLayers();
+}
+
+void MainCam::OnStep() {
+    ChooseTarget();
+    constexpr float overshoot = 10;
+    if (!GameManager::instance->minerInCave) {
+        targetPos.x = std::clamp(targetPos.x, worldLeftEdge - overshoot, worldRightEdge + overshoot);
+    }
+    SetPosition(Lerp(Position(), targetPos, 0.1f));
+}
+
+void MainCam::ChooseTarget() {
+    offsetTemp = offset;
+    const bool watchSky =
+        Waves() == MonstersState::AtLeastOneMonster || (Waves() == MonstersState::NoMonsters && Level().noMining);
+    if (watchSky) offsetTemp.y += 4;
+
+    switch (GameManager::instance->thisGameState) {
+        case GameState::Mining:
+        case GameState::TeachingNoMonster:
+            offsetTemp.y -= 2;
+            targetPos = MinerRobot::instance->Position() + offsetTemp;
+            break;
+        case GameState::TankMoving:
+            offsetTemp.y += 2;
+            // TODO(digging): follow MinerTruck's position instead.
+            targetPos = MinerRobot::instance->Position() + offsetTemp;
+            break;
+        case GameState::Landing: targetPos = PlanetLandingShip::instance->Position() + offsetTemp; break;
+        default: targetPos = Position();
+    }
+}
+
+void MainCam::FocusToLandingShipFast() {
+    JumpTo(Vec3(Vec2(PlanetLandingShip::instance->Position()), -10));
+    thisCamera->orthographicSize = SizeOnThisScreen(cameraFightningSize);
+}
+
+void MainCam::FocusToMinerRobot() {
+    targetPos = MinerRobot::instance->Position() + offsetTemp;
+    JumpTo(targetPos);
+}
+
+void MainCam::JumpTo(Vec3 position) {
+    SetPosition(position);
+    node->Snap();
+}
+
+void MainCam::SwitchToMiningView() {
+    if (!Level().noMining) After(1.5f, &MainCam::SwitchToMiningViewDelay);
+}
+
+void MainCam::UpdateView() {
+    Waves() == MonstersState::NoMonsters ? SwitchToMiningViewDelay() : SwitchToFightningView();
+}
+
+void MainCam::ZoomTo(float size) {
+    // A wave that begins just after the last one must not be met by the late zoom to the mining view.
+    CancelCall(&MainCam::SwitchToMiningViewDelay);
+    // TODO(digging): 5 more while MinerTruck's truckSuperVision is set.
+    TweenField(thisCamera, &Camera::orthographicSize, SizeOnThisScreen(size), 1);
+}
+
+void MainCam::CameraShake() {
+    constexpr float seconds = 0.2f;
+    ShakeRotation(node, seconds, 1, 30, 1);
+    After(seconds, &MainCam::CameraShakeOver);
+}
+
+void MainCam::UpdateRenderingLayers() { thisCamera->layers = noUIMode ? noUILayers : allLayers; }
+
+void MainCam::ChangeRenderingMode() {
+    noUIMode = !noUIMode;
+    UpdateRenderingLayers();
+}
