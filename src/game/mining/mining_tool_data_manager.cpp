@@ -1,6 +1,7 @@
 #include "game/mining/mining_tool_data_manager.h"
 
 #include "engine/scene/scene.h"
+#include "game/mining/robot/miner_robot.h"
 
 COMPONENT(MiningToolDataManager, DataManagerBase, ORDER(MiningToolDataManager::order),
           FIELDS(MINING_TOOL_STEMS(STEM_FIELDS) canDigStone), OPERATIONS(LoadData, ResetData));
@@ -19,7 +20,7 @@ void MiningToolDataManager::LoadData() {
     constexpr int stoneLevel = 6;
     MINING_TOOL_STEMS(COMPUTE_STEM)
     impactAreaWidthNextValue = lf(impactAreaWidthLevel) + 3;
-    // TODO(digging): MinerRobot, if there is one, refreshes its tool (UpdateMiningToolData).
+    if (MinerRobot::instance) MinerRobot::instance->UpdateMiningToolData();
     canDigStone =
         std::max({manuscriptDamageLevel, drillDamageLevel, impactDamageLevel, particleDamageLevel}) >= stoneLevel;
 }

@@ -5,6 +5,7 @@
 #include "game/core/levels/building_data_manager.h"
 #include "game/mining/devices_data_manager.h"
 #include "game/mining/mining_tool_data_manager.h"
+#include "game/mining/robot/miner_robot.h"
 #include "game/progression/labs/lab_data_manager.h"
 #include "game/progression/money/free_upgrade_manager.h"
 #include "game/progression/unlocks/blue_print_and_unlock_manager.h"
@@ -57,8 +58,8 @@ std::array<Ref<UpgradePanelDataSO>, 2> RunPages() {
 
 /// The first word of the stems of the robot's tool.
 std::string ToolWord() {
-    // TODO(digging): by MinerRobot's thisMiningToolUsing: "manuscript", "drill", "impact" or "particle".
-    return "";
+    constexpr const char* words[] = {"manuscript", "drill", "impact", "particle"};
+    return MinerRobot::instance ? words[static_cast<int>(MinerRobot::instance->thisMiningToolUsing)] : "";
 }
 
 }  // namespace
@@ -137,7 +138,7 @@ void DataManager::AddRandomFreeUpgrade() {
     const std::string name = DrawCandidate();
     if (name.empty()) return;
     FreeUpgradeManager::instance->AddFreeUpgrade(name);
-    // TODO(digging): spawn the template Effects/randomUpgradeEffect at MinerRobot's position.
+    if (MinerRobot::instance) Spawn("Effects/randomUpgradeEffect", MinerRobot::instance->Position());
 }
 
 void DataManager::UpgradeAllLevelValue() {

@@ -2,6 +2,7 @@
 
 #include "engine/scene/scene.h"
 #include "game/core/levels/data_manager.h"
+#include "game/mining/robot/miner_robot.h"
 #include "game/progression/labs/lab_data_manager.h"
 #include "game/progression/money/money_manager.h"
 
@@ -18,12 +19,12 @@ COMPONENT(UpgradeDataManager, Component, FIELDS(thisRoundUpgradeMaxPrice));
 
 void CharacterDataManager::AddStrength(float value) {
     strengthValue += value;
-    // TODO(digging): MinerRobot reloads its values (LoadData).
+    if (MinerRobot::instance) MinerRobot::instance->LoadData();
 }
 
 void CharacterDataManager::AddSpeed(float value) {
     speedValue += value;
-    // TODO(digging): MinerRobot reloads its values (LoadData).
+    if (MinerRobot::instance) MinerRobot::instance->LoadData();
 }
 
 void LabsDataTemporary::LoadData() {

@@ -9,6 +9,6 @@ void AdditionalMoneySpawnManager::SpawnMinerals(Vec3 pos, int count) {
     MoneyManager::instance->SpawnGoldAndDiamonds(pos, count);
 }
 
-void AdditionalMoneySpawnManager::SpawnCrystal([[maybe_unused]] Vec3 pos, [[maybe_unused]] int count) {
-    // TODO(digging): spawn that many of the MineralSingle template Prefab/mineralSingle_crystal at pos.
+void AdditionalMoneySpawnManager::SpawnCrystal(Vec3 pos, int count) {
+    for (int i = 0; i < count; ++i) Spawn("Prefab/mineralSingle_crystal", pos);
 }

@@ -3,8 +3,10 @@
 #include "engine/base/settings.h"
 #include "engine/scene/scene.h"
 #include "game/core/named_fields.h"
+#include "game/core/pools/pool_managers.h"
 #include "game/core/records/round_data_manager.h"
 #include "game/core/save/data_persistence_manager.h"
+#include "game/mining/minerals/mineral_single.h"
 #include "game/progression/money/money_spent_manager.h"
 #include "game/progression/relics/relic_manager.h"
 
@@ -171,10 +173,10 @@ void MoneyManager::UpdateCount() {
     // TODO(loop): UpgradePanel, if there is one, recolours its rows (UpdateAllContainersCanBuyColor).
 }
 
-void MoneyManager::SpawnGoldAndDiamonds([[maybe_unused]] Vec3 pos, [[maybe_unused]] int count) {
-    // TODO(digging): take that many MineralSingle nuggets from their pool, place each at pos and SetRandomType.
+void MoneyManager::SpawnGoldAndDiamonds(Vec3 pos, int count) {
+    for (int i = 0; i < count; ++i) ObjectPoolManager::mineralSinglePool->TakeAt<MineralSingle>(pos)->SetRandomType();
 }
 
-void MoneyManager::SpawnGold([[maybe_unused]] Vec3 pos, [[maybe_unused]] int count) {
-    // TODO(digging): take that many MineralSingle nuggets from their pool, place each at pos and make it gold.
+void MoneyManager::SpawnGold(Vec3 pos, int count) {
+    for (int i = 0; i < count; ++i) ObjectPoolManager::mineralSinglePool->TakeAt<MineralSingle>(pos)->SetTypeToGold();
 }

@@ -5,6 +5,7 @@
 #include "game/core/named_fields.h"
 #include "game/core/records/round_data_manager.h"
 #include "game/core/save/data_persistence_manager.h"
+#include "game/mining/robot/miner_robot.h"
 #include "game/progression/money/money_manager.h"
 #include "game/progression/relics/relic_rainbow_manager.h"
 #include "game/world/tiles/tiles_manager.h"
@@ -205,7 +206,7 @@ void RelicManager::UpdateBestEmployeeValueFixed() {
 }
 
 void RelicManager::UpdateExplorerMedalDepth() {
-    const int maxDepth = 0;  // TODO(digging): MinerRobot's maxDepth.
+    const int maxDepth = MinerRobot::instance ? MinerRobot::instance->maxDepth : 0;
     explorerMedalAddValueFixed = (FloorToInt(maxDepth * 0.1f) + 1) * explorerMedalAddValue;
 }
 
