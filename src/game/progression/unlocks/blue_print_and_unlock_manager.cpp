@@ -3,9 +3,9 @@
 #include "engine/base/settings.h"
 #include "engine/scene/scene.h"
 #include "game/core/named_fields.h"
-#include "game/world/level/level_map_data_so.h"
-#include "game/core/flow/game_manager.h"
 #include "game/core/save/data_persistence_manager.h"
+#include "game/world/level/level_map_data_so.h"
+#include "game/world/tiles/tiles_grid_chunk_manager.h"
 
 #define EQUIPMENT_FIELDS(item) item##BluePrintGot, item##Equipped,
 #define FIND_FIELD(find) find##Got,
@@ -28,8 +28,8 @@ std::string FirstOrMoney(const std::vector<std::string>& list, Test isDue) {
 
 /// Empty outside a run.
 std::vector<std::string> ListOfLevel(std::vector<std::string> LevelMapDataSO::*list) {
-    const Ref<LevelMapDataSO> level = GameManager::instance->currentLevelMapData();
-    return level ? *level.*list : std::vector<std::string>();
+    const auto world = TilesGridChunkManager::instance;
+    return world ? *world->currentLevelMapDataSO.*list : std::vector<std::string>();
 }
 
 }  // namespace
@@ -40,7 +40,7 @@ void BluePrintAndUnlockManager::OnCreate() {
 }
 
 void BluePrintAndUnlockManager::OnStart() {
-    if (const auto level = GameManager::instance->currentLevelMapData()) unlockBluePrintList = level->unlockBluePrintList;
+    unlockBluePrintList = ListOfLevel(&LevelMapDataSO::unlockBluePrintList);
     CheckIfInOpenScene();
 }
 
