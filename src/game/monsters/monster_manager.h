@@ -2,6 +2,7 @@
 
 #include "engine/scene/component.h"
 
+class AudioClip;
 class Monster;
 class MonsterDataBaseSO;
 class MonstersMapDataSO;
@@ -102,4 +103,5 @@ private:
     void EndWave();
 
     RoutineId grouping{};
+    std::vector<Ref<AudioClip>> deathCries;
 };

@@ -2,10 +2,11 @@
 
 #include "engine/scene/scene.h"
 #include "game/core/audio/bgm_player_manager.h"
-#include "game/core/flow/game_manager.h"
-#include "game/core/settings/debug_manager.h"
 #include "game/core/camera/main_cam.h"
+#include "game/core/flow/game_manager.h"
 #include "game/core/landing/planet_landing_ship.h"
+#include "game/core/settings/debug_manager.h"
+#include "game/monsters/monster_manager.h"
 #include "game/progression/money/money_manager.h"
 
 void GameManager::LandingCompleted() {
@@ -40,7 +41,7 @@ void GameManager::MinerRobotBackToTruck() {
 void GameManager::TruckDestroyed() {
     if (RunIsOver() || leaving) return;
     thisGameState = GameState::GameOver;
-    // TODO(combat): MonsterManager AllMonstersMoveAway.
+    MonsterManager::instance->AllMonstersMoveAway();
     // TODO(loop): MainCanvas SpawnGameOverPanel.
     ShowBasePanels(false);
     // TODO(combat): WeaponsManager TurnOffAllWeaponManagers.
@@ -56,9 +57,7 @@ void GameManager::BackToSpaceButtonClick() {
     thisGameState = GameState::BackToSpace;
 }
 
-void GameManager::MonsterShow() {
-    MainCam::instance->SwitchToFightningView();
-}
+void GameManager::MonsterShow() { MainCam::instance->SwitchToFightningView(); }
 
 void GameManager::AllMonsterDead() {
     if (!DebugManager::instance->skipSpawnMonsterWaitingTime) {
@@ -79,6 +78,4 @@ void GameManager::SpawnWanderingTrader() {
     // TODO(finds): currentWanderingTrader is "Prefab/wanderingTrader", spawned 5 units to the left of the truck.
 }
 
-void GameManager::SkipToBossWave() {
-    // TODO(combat): MonsterManager SkipToBossWave.
-}
+void GameManager::SkipToBossWave() { MonsterManager::instance->SkipToBossWave(); }

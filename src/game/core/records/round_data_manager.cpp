@@ -3,6 +3,7 @@
 #include "engine/scene/scene.h"
 #include "game/core/flow/game_manager.h"
 #include "game/core/records/player_round_manager.h"
+#include "game/monsters/monster_manager.h"
 #include "game/progression/money/money_manager.h"
 #include "game/progression/unlocks/planet_progress_manager.h"
 
@@ -30,7 +31,10 @@ void RoundDataManager::NewRoundBegin() {
 void RoundDataManager::GetCurrentData() {
     diamondGot = MoneyManager::instance->thisRoundDiamondGot;
     diamondLost = MoneyManager::instance->thisRoundDiamondLost;
-    // TODO(combat): waveReached and monstersKilled are MonsterManager's waveIndex and monsterKilledCount, if there is one.
+    if (const auto waves = MonsterManager::instance) {
+        waveReached = waves->waveIndex;
+        monstersKilled = waves->monsterKilledCount;
+    }
     roundOverTime = float(Time::Now());
     roundLastTime = float(RoundToInt(roundOverTime - roundBeginTime));
     if (PlanetProgressManager::instance) PlanetProgressManager::instance->UpdateNewPlanetProgress(waveReached);

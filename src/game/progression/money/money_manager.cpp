@@ -7,6 +7,7 @@
 #include "game/core/records/round_data_manager.h"
 #include "game/core/save/data_persistence_manager.h"
 #include "game/mining/minerals/mineral_single.h"
+#include "game/monsters/waves/wave_data_manager.h"
 #include "game/progression/money/money_spent_manager.h"
 #include "game/progression/relics/relic_manager.h"
 
@@ -48,7 +49,7 @@ void MoneyManager::ForgetSlot() {
 void MoneyManager::AddGold(int count) {
     Credit(goldCount, count);
     GoldChanged();
-    // TODO(combat): the per-wave money recorder, if there is one, adds the count to the current wave.
+    if (WaveDataManager::instance) WaveDataManager::instance->CurrentWaveAddMoney(count);
     if (RoundDataManager::instance) RoundDataManager::instance->SetGoldGot(goldCount);
 }
 

@@ -6,10 +6,11 @@
 #include "game/core/records/round_data_manager.h"
 #include "game/core/save/data_persistence_manager.h"
 #include "game/mining/robot/miner_robot.h"
+#include "game/monsters/monster_manager.h"
 #include "game/progression/money/money_manager.h"
 #include "game/progression/relics/relic_rainbow_manager.h"
-#include "game/world/tiles/tiles_manager.h"
 #include "game/truck/data/weapons_state_data_manager.h"
+#include "game/world/tiles/tiles_manager.h"
 
 COMPONENT(RelicManager, RelicHolder, ORDER(RelicManager::order), FIELDS(RELICS(RELIC_FIELDS)),
           FIELDS(aiLearningGunDamageAdditional, aiLearningSniperDamageAdditional, discountTodayThisWaveActive,
@@ -105,7 +106,7 @@ void RelicManager::RunTakingEffect(std::string_view relicName) {
     }
     // TODO(digging): "machineOil": MinerTruck's LoadData. "energyShield": TruckLife's NewWaveEnergyShieldRecharge.
     // TODO(digging): "truckSpikes": TruckSpikesRoot's SpawnSpikes. "ironShield": IronShieldDisplayer's SpawnShields.
-    // TODO(combat): "radar": MonsterManager reloads its targeting radius (LoadData).
+    if (relicName == "radar" && MonsterManager::instance) MonsterManager::instance->LoadData();
     // TODO(finds): "telescope": TelescopeRangeDisplayer's SpawnRangeLines.
 }
 
@@ -159,7 +160,7 @@ void RelicManager::NewWaveEndDelay() {
 }
 
 int RelicManager::TargetOverTimePayCount() const {
-    const int waveIndex = 0;  // TODO(combat): MonsterManager's waveIndex.
+    const int waveIndex = MonsterManager::instance ? MonsterManager::instance->waveIndex : 0;
     return RoundToInt(overTimePayValue * 10 * (waveIndex + 1));
 }
 

@@ -1,0 +1,259 @@
+#include "game/monsters/monster_manager.h"
+
+#include "engine/scene/scene.h"
+#include "game/core/audio/audio_manager.h"
+#include "game/core/audio/bgm_player_manager.h"
+#include "game/core/flow/game_manager.h"
+#include "game/core/records/round_data_manager.h"
+#include "game/core/settings/debug_manager.h"
+#include "game/monsters/monster.h"
+#include "game/monsters/waves/monster_data_base_so.h"
+#include "game/monsters/waves/monsters_map_data_so.h"
+#include "game/monsters/waves/wave_data_manager.h"
+#include "game/progression/relics/relic_manager.h"
+#include "game/world/level/level_map_data_so.h"
+
+COMPONENT(MonsterManager, Component,
+          FIELDS(thisMonsterState, monsters, monstersList, toActiveMonstersList, monsterSpawnTimer, waveInterval,
+                 waveIntervalIncrements, waveIndex, needUpgradeTime, bossWaveInterval, currentMonstersMapDataSO,
+                 currentBossMapDataSO, monsterMapDataSOOverride, monsterDataBaseSOs, monsterWaveTimePause,
+                 allWavesSpawned, truckRange, monsterKilledCount, specialEvents, halfIntervalPass),
+          OPERATIONS(SpawnMonsterGroup, SkipToBossWave, MonsterTimePauseButton, WaveIndexPlusOne, WaveIndexPlusFifteen,
+                     CircleDamage));
+
+namespace {
+
+const LevelMapDataSO& Level() { return *GameManager::instance->currentLevelMapData(); }
+
+/// Past the end of the list, its last entry.
+std::string EntryOrLast(const std::vector<std::string>& list, int index) {
+    return list.empty() ? "" : list[std::clamp<int>(index, 0, std::ssize(list) - 1)];
+}
+
+}  // namespace
+
+void MonsterManager::OnCreate() {
+    instance = this;
+    deathCries = AudioClip::AllIn("Audio/MonsterDead");
+    monsterDataBaseSOs = LoadAll<MonsterDataBaseSO>("MonsterLevelDataSO");
+}
+
+void MonsterManager::OnStart() {
+    if (DebugManager::instance->skipSpawnMonsterWaitingTime) waveInterval = 2;
+    LoadData();
+    After(0.1f, &MonsterManager::LoadMonsters);
+    After(0.2f, &MonsterManager::UpdateWaveIndexDataDisplay);
+}
+
+void MonsterManager::LoadMonsters() {
+    currentMonstersMapDataSO = monsterMapDataSOOverride ? monsterMapDataSOOverride : Level().monstersMapDataSO;
+    currentBossMapDataSO = Level().bossMapDataSO;
+    bossWaveInterval = Level().bossWaveInterval;
+}
+
+int MonsterManager::WaveCount() const {
+    return currentMonstersMapDataSO ? std::ssize(currentMonstersMapDataSO->wavesDataStringList) : 0;
+}
+
+void MonsterManager::UpdateWaveIndexDataDisplay() {
+    // TODO(digging): MonsterWaveTimePanel shows the wave (RenderWaveIndexText) and the total (RenderWaveTotalText).
+}
+
+// The countdown
+
+void MonsterManager::OnStep() {
+    if (!CountdownRuns()) return;
+    if (!monsterWaveTimePause) monsterSpawnTimer += Time::step * (Level().noMining ? 8 : 1);
+    if (monsterSpawnTimer > waveInterval / 2 && !std::exchange(halfIntervalPass, true) && waveIndex == WaveCount()) {
+        GameManager::instance->SpawnWanderingTrader();
+    }
+    if (monsterSpawnTimer > waveInterval) BeginWave();
+    // TODO(digging): MonsterWaveTimePanel's UpdateWaveTimeSlider(min(1, 1.2 * (1 - monsterSpawnTimer / waveInterval))).
+}
+
+bool MonsterManager::CountdownRuns() const {
+    if (allWavesSpawned || thisMonsterState != MonstersState::NoMonsters || !currentMonstersMapDataSO) return false;
+    const GameManager& game = *GameManager::instance;
+    if (game.relicChoosing || game.minerInSpecialRoom || game.minerInCave) return false;
+    if (DebugManager::instance->noMonsters) return false;
+    return game.thisGameState == GameState::Idle || game.thisGameState == GameState::Mining ||
+           game.thisGameState == GameState::TankMoving;
+}
+
+// A wave
+
+void MonsterManager::BeginWave() {
+    monsterSpawnTimer = 0;
+    specialEvents = EntryOrLast(Level().waveTypeMapList, waveIndex) == "specialEvent";
+    // TODO(bosses): for a special event, the state SpecialEvent and SpecialEventsManager's SpawnSpecialEvent instead.
+    thisMonsterState = MonstersState::AtLeastOneMonster;
+    SpawnMonsters();
+    halfIntervalPass = false;
+    GameManager::instance->NewWaveBegin();
+    // TODO(digging): TruckReturnPanel's HideReturnButton.
+}
+
+void MonsterManager::SpawnMonsters() {
+    // TODO(digging): TruckRangeManager shows the weapons' range; TruckLife's NewWaveEnergyShieldRecharge.
+    RelicManager::instance->NewWaveBegin();
+    monstersList.clear();
+    toActiveMonstersList.clear();
+    grouping = Run(SpawnGroups(WaveString()));
+    GameManager::instance->MonsterShow();
+    waveInterval = DebugManager::instance->skipSpawnMonsterWaitingTime ? 1 : waveInterval + waveIntervalIncrements;
+    // TODO(combat): the damage statistics are reset.
+    Run(ActiveMonsters());
+    if (auto recorder = WaveDataManager::instance) recorder->WaveBegin();
+    BGMPlayerManager::instance->EnterFightMode();
+    AudioManager::instance->PlayClip("Audio/Warning/waveBegin");
+}
+
+std::string MonsterManager::WaveString() const {
+    if (currentBossMapDataSO && bossWaveInterval > 0 && (waveIndex + 1) % bossWaveInterval == 0) {
+        return EntryOrLast(currentBossMapDataSO->wavesDataStringList, waveIndex / bossWaveInterval);
+    }
+    return EntryOrLast(currentMonstersMapDataSO->wavesDataStringList, waveIndex);
+}
+
+Routine MonsterManager::SpawnGroups(std::string wave) {
+    for (std::string_view group : Split(wave, '/')) {
+        for (std::string_view token : Split(group, ',')) SpawnMonsterGroup(token);
+        co_await Seconds(0.1f);
+    }
+}
+
+void MonsterManager::SpawnMonsterGroup(std::string_view token) {
+    const auto parts = Split(token, '_');
+    if (parts.size() < 3) return;
+    if (DebugManager::instance->bossNoSmallMonster && !Contains(parts[0], "boss")) return;
+    const auto type = std::ranges::find_if(monsterDataBaseSOs.rbegin(), monsterDataBaseSOs.rend(),
+                                           [&](auto candidate) { return candidate->monsterType == parts[0]; });
+    const auto count = ParseNumber<int>(parts[2]);
+    if (type == monsterDataBaseSOs.rend() || !count) return LogError("bad wave token \"{}\"", token);
+    SpawnFormation(**type, parts[1], *count);
+}
+
+void MonsterManager::SpawnFormation(const MonsterDataBaseSO& type, std::string_view letter, int count) {
+    const auto formation = NewNode("monsterFormationRoot")->Add<MonsterFormationRoot>();
+    formation->SetPosition(Monster::TruckPosition());
+    formation->thisMonsterFormationType = type.thisMonsterFormationType;
+    formation->monsterGapMultiplier = type.monsterGapMultiplier;
+
+    const int copies = type.monsterSplitCount + 1;
+    const MonsterLevelData level = type.Level(letter);
+    for (int i = 0; i < count * copies; ++i) {
+        const auto monster = Spawn<Monster>(type.monsterPrefab, formation->Position(), node);
+        monster->SetActive(false);
+        monster->LoadData(level);
+        monster->LoadBaseData(type);
+        monster->experienceDropChance = 1.f / copies;
+        if (letter.size() == 1) monster->FixDataByLevel(letter[0] - 'a' + 1);
+        toActiveMonstersList.push_back(monster);
+        formation->AddMonster(monster);
+    }
+    formation->SortByFormation();
+}
+
+Routine MonsterManager::ActiveMonsters() {
+    co_await Seconds(1);
+    const MonstersMapDataSO& table = *currentMonstersMapDataSO;
+    const int batchSize = std::max(table.monsterGroupMonsterCountMax, 1);
+    const float interval = table.monsterGroupsInterval;
+    while (true) {
+        EraseDead(toActiveMonstersList);
+        const auto batch =
+            std::span(toActiveMonstersList).first(std::min<size_t>(batchSize, toActiveMonstersList.size()));
+        for (auto monster : batch) {
+            monster->SetActive(true);
+            monstersList.push_back(monster);
+        }
+        toActiveMonstersList.erase(toActiveMonstersList.begin(), toActiveMonstersList.begin() + batch.size());
+        if (toActiveMonstersList.empty() && !IsRunning(grouping)) break;
+        co_await Seconds(interval);
+    }
+    EndWaveIfCleared();
+}
+
+void MonsterManager::Enlist(Ref<Monster> monster) {
+    if (monster->node->Parent() != node) monster->node->SetParent(node);
+    if (std::ranges::count(monstersList, monster) == 0) monstersList.push_back(monster);
+}
+
+void MonsterManager::Untrack(Ref<Monster> monster) {
+    const auto found = std::ranges::find(monsters, monster.GetHandle(), &Ref<Monster>::GetHandle);
+    if (found != monsters.end()) monsters.erase(found);
+}
+
+void MonsterManager::MonsterDead(Ref<Monster> monster) {
+    ++monsterKilledCount;
+    if (std::erase(monstersList, monster) > 0) EndWaveIfCleared();
+    if (auto record = RoundDataManager::instance) record->MonstersKillCountPlusOne();
+    // TODO(tutorial): OpenSceneEventsManager's MonsterDead, in the tutorial scene.
+}
+
+void MonsterManager::EndWaveIfCleared() {
+    if (thisMonsterState == MonstersState::NoMonsters || IsRunning(grouping)) return;
+    if (GameManager::instance->thisGameState == GameState::GameOver) return;
+    EraseDead(monstersList);
+    if (monstersList.empty() && toActiveMonstersList.empty()) EndWave();
+}
+
+void MonsterManager::EndWave() {
+    StopRoutines();
+    // TODO(digging): TruckRangeManager hides the weapons' range.
+    if (++waveIndex >= WaveCount()) {
+        allWavesSpawned = true;
+        // TODO(digging): MainCanvas's ShowTruckReturnPanel.
+    }
+    if (auto record = RoundDataManager::instance) record->SetWaveReached(waveIndex);
+    UpdateWaveIndexDataDisplay();
+    thisMonsterState = MonstersState::NoMonsters;
+    GameManager::instance->AllMonsterDead();
+    // TODO(combat): the weapons manager refreshes its weapons for the wave's end.
+    RelicManager::instance->NewWaveEnd();
+    BGMPlayerManager::instance->EnterMiningMode();
+    AudioManager::instance->PlayClip("Audio/Warning/waveCleared");
+    GameManager::instance->ShowWaveMapCanvas();
+    // TODO(digging): TruckReturnPanel's ShowReturnButton.
+    // TODO(tutorial): OpenSceneEventsManager's WaveOver, in the tutorial scene.
+}
+
+void MonsterManager::AllMonstersMoveAway() {
+    EraseDead(monstersList);
+    for (auto monster : monstersList) monster->TankDestroyed();
+}
+
+// For developers
+
+void MonsterManager::SkipToBossWave() {
+    monsterSpawnTimer = 0;
+    waveIndex = WaveCount() - 1;
+    UpdateWaveIndexDataDisplay();
+    // TODO(digging): MonsterWaveTimePanel's BecomeBossWaveSlider.
+    if (thisMonsterState == MonstersState::AtLeastOneMonster) --waveIndex;
+}
+
+void MonsterManager::SkipWaves(int count) {
+    waveIndex += count;
+    needUpgradeTime += count;
+    UpdateWaveIndexDataDisplay();
+}
+
+void MonsterManager::ResetNeedUpgradeTime() {
+    needUpgradeTime = 0;
+    UpdateWaveIndexDataDisplay();
+}
+
+void MonsterManager::MonstersKeepDistance() {
+    for (size_t i = 0; i < monsters.size(); ++i) {
+        for (size_t j = i + 1; j < monsters.size(); ++j) {
+            Node &a = *monsters[i]->node, &b = *monsters[j]->node;
+            const Vec3 apart = a.Position() - b.Position();
+            if (std::min(a.Position().y, b.Position().y) <= 1 || glm::dot(apart, apart) >= 0.85f) continue;
+            a.Move(Normalized(apart) * Time::Delta());
+            b.Move(-Normalized(apart) * Time::Delta());
+        }
+    }
+}
+
+void MonsterManager::FindMonsters() { monstersList = monsters; }
