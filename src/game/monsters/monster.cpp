@@ -18,6 +18,9 @@
 #include "game/monsters/status/monster_buff_display.h"
 #include "game/monsters/waves/monster_data_base_so.h"
 #include "game/progression/relics/relic_manager.h"
+#include "game/truck/miner_truck.h"
+#include "game/truck/truck_life.h"
+#include "game/truck/truck_manager.h"
 
 COMPONENT(Monster, Component,
           FIELDS(lifeMax, moveSpeed, attackSpeed, attackReadyTime, attackRange, attackDamage, experienceDropChance),
@@ -52,15 +55,15 @@ constexpr LevelFactors levelFactors[] = {
 }  // namespace
 
 Vec3 Monster::TruckPosition() {
-    return {};  // TODO(digging): MinerTruck's position.
+    return MinerTruck::Where();
 }
 
 bool Monster::TruckHidden() {
-    return false;  // TODO(digging): MinerTruck's truckInvisibleAndSpeedUp.
+    return MinerTruck::instance && MinerTruck::instance->truckInvisibleAndSpeedUp;
 }
 
-void Monster::HurtTruck([[maybe_unused]] float damage, [[maybe_unused]] Vec3 from) {
-    // TODO(digging): TruckLife's HittedByMonster.
+void Monster::HurtTruck(float damage, Vec3 from) {
+    TruckLife::instance->HittedByMonster(damage, from);
 }
 
 void Monster::LoadData(const MonsterLevelData& level) {
@@ -121,7 +124,7 @@ void Monster::OnStart() {
     if (!monsterBuffDisplay) monsterBuffDisplay = Spawn<MonsterBuffDisplay>("Prefab/monsterBuffDisplay", node);
     monsterBuffDisplay->node->SetLocalPosition({0, monsterHeight - 0.35f, 0});
     if (!monsterBuffEffectSystem) monsterBuffEffectSystem = node->Add<MonsterBuffEffectSystem>();
-    truckRadius = 3;  // TODO(digging): TruckManager's truckSize, if there is a truck manager.
+    if (TruckManager::instance) truckRadius = TruckManager::instance->truckSize;
     TrackTruck();
 }
 
@@ -274,7 +277,8 @@ void Monster::AttackPoint() {
 void Monster::MeleeAttack() {
     AudioManager::instance->PlayClip("Audio/Monster/bite");
     HurtTruck(attackDamage, Position());
-    // TODO(digging): with the truck-spikes relic, Hitted(truckSpikesPercentValue * TruckLife's tankLifeMax).
+    const RelicManager& relics = *RelicManager::instance;
+if (relics.truckSpikesCount > 0) Hitted(relics.truckSpikesPercentValue * TruckLife::instance->tankLifeMax);
 }
 
 void Monster::SpawnMonsterBullets(int count) {

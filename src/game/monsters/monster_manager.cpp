@@ -12,6 +12,8 @@
 #include "game/monsters/waves/wave_data_manager.h"
 #include "game/progression/relics/relic_manager.h"
 #include "game/world/level/level_map_data_so.h"
+#include "game/truck/body/shields.h"
+#include "game/truck/truck_life.h"
 
 COMPONENT(MonsterManager, Component,
           FIELDS(thisMonsterState, monsters, monstersList, toActiveMonstersList, monsterSpawnTimer, waveInterval,
@@ -94,7 +96,8 @@ void MonsterManager::BeginWave() {
 }
 
 void MonsterManager::SpawnMonsters() {
-    // TODO(digging): TruckRangeManager shows the weapons' range; TruckLife's NewWaveEnergyShieldRecharge.
+    TruckRangeManager::instance->ShowRange();
+TruckLife::instance->NewWaveEnergyShieldRecharge();
     RelicManager::instance->NewWaveBegin();
     monstersList.clear();
     toActiveMonstersList.clear();
@@ -200,7 +203,7 @@ void MonsterManager::EndWaveIfCleared() {
 
 void MonsterManager::EndWave() {
     StopRoutines();
-    // TODO(digging): TruckRangeManager hides the weapons' range.
+    TruckRangeManager::instance->HideRange();
     if (++waveIndex >= WaveCount()) {
         allWavesSpawned = true;
         // TODO(digging): MainCanvas's ShowTruckReturnPanel.

@@ -3,6 +3,7 @@
 #include "game/monsters/monster.h"
 #include "game/monsters/monster_manager.h"
 #include "game/progression/relics/relic_manager.h"
+#include "game/truck/body/shields.h"
 
 namespace {
 
@@ -62,9 +63,9 @@ void MonsterManager::LoadData() {
     truckRange = baseRange;
     if (RelicManager::instance->radarCount > 0) {
         truckRange += RelicManager::instance->radarAdditionalRangeValue;
-        // TODO(digging): TruckRangeManager shows the weapons' range.
+        TruckRangeManager::instance->ShowRange();
     }
-    // TODO(digging): while MinerTruck's truckSuperVision is on, add TruckAbilityDataManager's
+    // TODO(gear): while MinerTruck's truckSuperVision is on, add TruckAbilityDataManager's
     // superVisionRangeCurrentValue.
 }
 

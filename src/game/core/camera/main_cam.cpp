@@ -10,6 +10,7 @@
 #include "game/monsters/monster_manager.h"
 #include "game/world/level/level_map_data_so.h"
 #include "game/world/tiles/tiles_grid_chunk_manager.h"
+#include "game/truck/miner_truck.h"
 
 // It starts after the chunk grid, and before the game flow moves it.
 COMPONENT(MainCam, Component,
@@ -65,8 +66,7 @@ void MainCam::ChooseTarget() {
             break;
         case GameState::TankMoving:
             offsetTemp.y += 2;
-            // TODO(digging): follow MinerTruck's position instead.
-            targetPos = MinerRobot::instance->Position() + offsetTemp;
+            targetPos = MinerTruck::Where() + offsetTemp;
             break;
         case GameState::Landing: targetPos = PlanetLandingShip::instance->Position() + offsetTemp; break;
         default: targetPos = Position();
@@ -99,7 +99,7 @@ void MainCam::UpdateView() {
 void MainCam::ZoomTo(float size) {
     // A wave that begins just after the last one must not be met by the late zoom to the mining view.
     CancelCall(&MainCam::SwitchToMiningViewDelay);
-    // TODO(digging): 5 more while MinerTruck's truckSuperVision is set.
+    if (MinerTruck::instance && MinerTruck::instance->truckSuperVision) size += 5;
     TweenField(thisCamera, &Camera::orthographicSize, SizeOnThisScreen(size), 1);
 }
 

@@ -17,6 +17,8 @@
 #include "game/core/landing/planet_landing_ship.h"
 #include "game/world/tiles/tiles_grid_chunk_manager.h"
 #include "game/ui_hub/focus/controller_select_panel.h"
+#include "game/truck/miner_truck.h"
+#include "game/mining/robot/miner_robot.h"
 
 // Early, so that everyone else finds it when created.
 COMPONENT(GameManager, Component, ORDER(-500),
@@ -67,7 +69,8 @@ void GameManager::OnFrame() {
 void GameManager::SetUpPlanet() {
     MainCam::instance->FocusToLandingShipFast();
     PlanetLandingShip::instance->SetActive(true);
-    // TODO(digging): hide the robot and the truck.
+    MinerRobot::instance->SetActive(false);
+MinerTruck::instance->SetActive(false);
     ShowBasePanels(false);
     DataPersistenceManager::instance->LoadData();
     BluePrintAndUnlockManager::instance->UnEquipAllWeapons();

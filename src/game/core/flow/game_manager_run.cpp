@@ -8,10 +8,19 @@
 #include "game/core/settings/debug_manager.h"
 #include "game/monsters/monster_manager.h"
 #include "game/progression/money/money_manager.h"
+#include "game/truck/miner_truck.h"
+#include "game/mining/robot/miner_robot.h"
+#include "game/truck/truck_life.h"
+#include "game/truck/truck_manager.h"
+#include "game/mining/minerals/miner_robot_bag.h"
+#include "game/core/audio/audio_manager.h"
+#include "game/world/level/level_map_data_so.h"
+#include "game/mining/tools/mining_tool_drill.h"
 
 void GameManager::LandingCompleted() {
     PlanetLandingShip::instance->SetActive(false);
-    // TODO(digging): show the robot and the truck.
+    MinerRobot::instance->SetActive(true);
+MinerTruck::instance->SetActive(true);
     MinerRobotBackToTruck();
     MainCam::instance->SwitchToMiningView();
     ShowBasePanels(true);
@@ -24,18 +33,26 @@ void GameManager::BeginLandingCompletedDialogue() {
 }
 
 void GameManager::MinerRobotGetOffTruck() {
-    // TODO(digging): return if currentLevelMapData() has noMining; show the robot and detach it from the truck.
+    if (currentLevelMapData()->noMining) return;
+MinerRobot::instance->SetActive(true);
+MinerRobot::instance->node->SetParent({});
+AudioManager::instance->PlayClip("Audio/Robot/leaveTruck");
     if (thisGameState == GameState::TeachingNoMonster) return;
     thisGameState = GameState::Mining;
     // TODO(combat): WeaponsManager WeaponsUpdateData.
 }
 
 void GameManager::MinerRobotBackToTruck() {
-    // TODO(digging): MinerRobotBag CollectAllMinerals; hide the robot and put it in the truck at local (0, 0.25, 0).
+    if (thisGameState == GameState::Mining) AudioManager::instance->PlayClip("Audio/Robot/enterTruck");
+MinerRobotBag::instance->CollectAllMinerals();
+MinerRobot& miner = *MinerRobot::instance;
+miner.SetActive(false);
+miner.node->SetParent(MinerTruck::instance->node);
+miner.node->SetLocalPosition({0, 0.25f, 0});
     thisGameState = GameState::TankMoving;
     // TODO(tutorial): TipsDataManager's truck-move tip, if there is one.
     // TODO(combat): WeaponsManager WeaponsUpdateData.
-    // TODO(digging): MiningToolDrill ColdDownFast, if the robot's tool is the drill.
+    if (miner.thisMiningToolUsing == MinerRobot::MiningToolUsingEnum::Drill) miner.miningToolDrill->ColdDownFast();
 }
 
 void GameManager::TruckDestroyed() {
@@ -46,7 +63,7 @@ void GameManager::TruckDestroyed() {
     ShowBasePanels(false);
     // TODO(combat): WeaponsManager TurnOffAllWeaponManagers.
     MoneyManager::instance->LostPartTemporaryDiamond();
-    // TODO(digging): TruckManager TruckDestroyed.
+    if (TruckManager::instance) TruckManager::instance->TruckDestroyed();
     TimeSlowDown();
     BGMPlayerManager::instance->AllBGMFadeOut();
 }
@@ -63,7 +80,7 @@ void GameManager::AllMonsterDead() {
     if (!DebugManager::instance->skipSpawnMonsterWaitingTime) {
         MainCam::instance->SwitchToMiningView();
     }
-    // TODO(digging): TruckLife NewWave.
+    TruckLife::instance->NewWave();
     // TODO(combat): if MonsterManager's allWavesSpawned, MonsterWaveTimePanel
     // HideMonsterWaveAndShowAllMonsterClearPanel.
     // TODO(tutorial): TipsDataManager ShowShipLunchTip, if there is one.

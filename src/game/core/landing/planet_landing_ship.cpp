@@ -6,6 +6,8 @@
 #include "game/core/flow/game_manager.h"
 #include "game/core/levels/data_manager.h"
 #include "game/world/tiles/tile_single.h"
+#include "game/truck/miner_truck.h"
+#include "game/truck/body/shields.h"
 
 COMPONENT(PlanetLandingShip, Component, FIELDS(landingCompleted, landingShipTargetPos, landingSpeed, speedDown),
           OPERATIONS(LandingCompleted));
@@ -35,8 +37,8 @@ void PlanetLandingShip::OnStep() {
 void PlanetLandingShip::LandingCompleted() {
     if (std::exchange(landingCompleted, true)) return;
     GameManager::instance->LandingCompleted();
-    // TODO(digging): TruckRangeManager ShowRange; the burn starts at MinerTruck's position.
-    Spawn("Prefab/burnGroundBullet", Vec3());
+    TruckRangeManager::instance->ShowRange();
+    Spawn("Prefab/burnGroundBullet", MinerTruck::Where());
 }
 
 void BurnGroundBullet::OnStart() {

@@ -5,6 +5,7 @@
 #include "game/mining/robot/miner_robot.h"
 #include "game/progression/labs/lab_data_manager.h"
 #include "game/progression/money/money_manager.h"
+#include "game/truck/truck_life.h"
 
 COMPONENT(CharacterDataManager, Component, FIELDS(strengthValue, speedValue, luckyValue),
           OPERATIONS(AddStrength, AddSpeed, AddLucky));
@@ -51,5 +52,5 @@ void TrinketDataManager::GetTrinket(const std::string& name) {
     if (int* count = FieldOf<int>(*this, name + "Count")) ++*count;
     if (name == "chocolate") DataManager::instance->UpgradeAllLevelValue();
     if (name == "goldenApple") MoneyManager::instance->DoubleCurrentMoney();
-    // TODO(digging): for "waterMelon", TruckLife reloads its values (LoadData), then RestoreFullLife.
+    if (name == "waterMelon") TruckLife::instance->RestoreFullLife();
 }

@@ -7,6 +7,7 @@
 #include "game/core/pools/pool_managers.h"
 #include "game/mining/minerals/mineral_single.h"
 #include "game/mining/robot/miner_robot.h"
+#include "game/truck/miner_truck.h"
 
 COMPONENT(MinerRobotBag, Component, FIELDS(bagSize, mineralSingleInBagList),
           OPERATIONS(LoadData, CollectAllMinerals, TeleportAllMineralsToTruck));
@@ -53,7 +54,7 @@ void MinerRobotBag::CollectAllMinerals() {
     const int count = std::ssize(delivery);
     for (int i = 0; i < count; ++i) {
         const Vec3 place = fanRadius * DirectionOf(180.f * (count - i) / (count + 1));
-        delivery[i]->AwaitTruckAt(MinerRobot::TruckPosition() + place);
+        delivery[i]->AwaitTruckAt(MinerTruck::Where() + place);
         // The nugget keeps its own appointment, as the bag may be put away before then.
         const auto send = [nugget = delivery[i], pitch = 1 + 0.1f * (i + 1)] {
             nugget->MoveToTruck();

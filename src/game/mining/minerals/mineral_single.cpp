@@ -14,6 +14,7 @@
 #include "game/mining/robot/miner_robot.h"
 #include "game/progression/money/money_manager.h"
 #include "game/world/level/level_map_data_so.h"
+#include "game/truck/miner_truck.h"
 
 COMPONENT(MineralSingle, Component,
           FIELDS(thisMinetralValueType, goldMinerals, diamondMinerals, thisMineralType, thisMineralState, rigibody,
@@ -163,7 +164,7 @@ void MineralSingle::AwaitTruckAt(Vec3 position) {
 
 void MineralSingle::FlyToTruck() {
     if (rigibody->freezePosition) return;
-    const Vec3 way = MinerRobot::TruckPosition() - Position();
+    const Vec3 way = MinerTruck::Where() - Position();
     node->Move(Normalized(way) * Time::step * flightSpeed);
     if (Length(way) >= 0.5f) return;
 
@@ -200,6 +201,6 @@ void MineralSingle::TruckGetMineral() {
             AudioManager::instance->PlayClip("Audio/Mineral/crystal");
             break;
     }
-    const Vec3 outward = Normalized(Position() - MinerRobot::TruckPosition());
+    const Vec3 outward = Normalized(Position() - MinerTruck::Where());
     SingleNumEffect::Show(fmt::format("+{}", worth), Position() + 2.f * outward, color)->SetSize(1);
 }

@@ -20,6 +20,7 @@
 #include "game/progression/relics/relic_rainbow_manager.h"
 #include "game/world/tiles/ground_tiles_map_manager.h"
 #include "game/world/tiles/tiles_grid_chunk_manager.h"
+#include "game/truck/miner_truck.h"
 
 COMPONENT(MinerRobot, Component,
           FIELDS(horizontalValue, verticalValue, globalPosX, globalPosY, moveDir, tavoCharacter, tileLayerMask, posXMin,
@@ -178,13 +179,9 @@ void MinerRobot::WorldBoundaryCheck() {
 
 float MinerRobot::TruckBoost() const {
     const bool routed = RelicRainbowManager::instance->energyRouterCount > 0 &&
-                        Distance(Vec2(Position()), Vec2(TruckPosition())) < energyRouterRange;
-    // TODO(digging): twice as much again while MinerTruck's nearbyTruckBuffWorks is set.
-    return routed ? 2 : 1;
-}
-
-Vec3 MinerRobot::TruckPosition() {
-    return {};  // TODO(digging): MinerTruck's position; then its callers can ask the truck themselves.
+                        Distance(Vec2(Position()), Vec2(MinerTruck::Where())) < energyRouterRange;
+    const bool buffed = MinerTruck::instance && MinerTruck::instance->nearbyTruckBuffWorks;
+return (routed ? 2 : 1) * (buffed ? 2 : 1);
 }
 
 float MinerRobot::FlightSpeed() const {
@@ -203,7 +200,7 @@ void MinerRobot::ReportCell() {
 }
 
 void MinerRobot::WatchTruck() {
-    distanceToTruck = Distance(Position(), TruckPosition());
+    distanceToTruck = Distance(Position(), MinerTruck::Where());
     if (distanceToTruck < handOverDistance && !closeEnough) {
         closeEnough = true;
         MinerRobotBag::instance->CollectAllMinerals();

@@ -78,7 +78,6 @@ public:
 
     /// 1, 2 or 4: what the energy router and the truck's aura make of flight and swing.
     float TruckBoost() const;
-    static Vec3 TruckPosition();
 
 private:
     MiningToolBase& Tool() const;

@@ -4,6 +4,7 @@
 #include "game/core/presentation/floating_text.h"
 #include "game/core/presentation/holders.h"
 #include "game/progression/money/money_manager.h"
+#include "game/truck/miner_truck.h"
 
 COMPONENT(GoldFlying, Component, FIELDS(thisFlyingBeginDir, moveDir));
 
@@ -13,25 +14,21 @@ constexpr float speed = 7;
 constexpr float turnPerStep = 0.025f;
 constexpr float arrivalDistance = 3;
 
-Vec3 TruckPosition() {
-    return {};  // TODO(digging): MinerTruck's position.
-}
-
 }  // namespace
 
 void GoldFlying::OnStart() {
     if (thisFlyingBeginDir == FlyingBeginDirEnum::HorizontalToTruck) {
         moveDir = Axis::up;
     } else {
-        const Vec3 away(Vec2(Position() - TruckPosition()), 0);
+        const Vec3 away(Vec2(Position() - MinerTruck::Where()), 0);
         moveDir = Normalized(away - Perpendicular(away) * (0.5f * Random::Int(-1, 1)));
     }
 }
 
 void GoldFlying::OnStep() {
-    moveDir += (Normalized(TruckPosition() - Position()) - moveDir) * turnPerStep;
+    moveDir += (Normalized(MinerTruck::Where() - Position()) - moveDir) * turnPerStep;
     node->Move(moveDir * Time::step * speed);
-    if (Distance(Position(), TruckPosition()) >= arrivalDistance) return;
+    if (Distance(Position(), MinerTruck::Where()) >= arrivalDistance) return;
     node->Destroy();
     MoneyManager::instance->AddGold(1);
     SingleNumEffect::Show("+1", Position(), ColorManager::instance->goldColor);

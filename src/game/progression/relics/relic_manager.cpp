@@ -11,6 +11,9 @@
 #include "game/progression/relics/relic_rainbow_manager.h"
 #include "game/truck/data/weapons_state_data_manager.h"
 #include "game/world/tiles/tiles_manager.h"
+#include "game/truck/miner_truck.h"
+#include "game/truck/truck_life.h"
+#include "game/truck/body/shields.h"
 
 COMPONENT(RelicManager, RelicHolder, ORDER(RelicManager::order), FIELDS(RELICS(RELIC_FIELDS)),
           FIELDS(aiLearningGunDamageAdditional, aiLearningSniperDamageAdditional, discountTodayThisWaveActive,
@@ -104,8 +107,10 @@ void RelicManager::RunTakingEffect(std::string_view relicName) {
         upgradeTimeThisGameRound = sevenTimePassPurchases;
         UpgradeTimePlusOne();
     }
-    // TODO(digging): "machineOil": MinerTruck's LoadData. "energyShield": TruckLife's NewWaveEnergyShieldRecharge.
-    // TODO(digging): "truckSpikes": TruckSpikesRoot's SpawnSpikes. "ironShield": IronShieldDisplayer's SpawnShields.
+    if (relicName == "machineOil") MinerTruck::instance->LoadData();
+if (relicName == "energyShield") TruckLife::instance->NewWaveEnergyShieldRecharge();
+    if (relicName == "truckSpikes") TruckSpikesRoot::instance->SpawnSpikes();
+if (relicName == "ironShield") IronShieldDisplayer::instance->SpawnShields();
     if (relicName == "radar" && MonsterManager::instance) MonsterManager::instance->LoadData();
     // TODO(finds): "telescope": TelescopeRangeDisplayer's SpawnRangeLines.
 }

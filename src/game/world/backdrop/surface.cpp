@@ -1,12 +1,13 @@
 #include "game/world/backdrop/surface.h"
 
 #include "engine/scene/scene.h"
+#include "game/truck/miner_truck.h"
 
 COMPONENT(GroundCollider, Component);
 COMPONENT(WorldDataManager, Component, FIELDS(windForce));
 
 void GroundCollider::OnStep() {
-    // TODO(digging): move to (the truck's x, 0, 0).
+    SetPosition({MinerTruck::Where().x, 0, 0});
 }
 
 void WorldDataManager::OnCreate() {
