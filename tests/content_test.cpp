@@ -33,7 +33,8 @@ protected:
     /// The files with those endings below a folder of the source tree.
     static std::vector<SourceFile> Sources(std::string_view folder, const std::set<fs::path>& endings) {
         std::vector<SourceFile> files;
-        for (const auto& entry : fs::recursive_directory_iterator(fs::canonical(Folders().authored[0]) / ".." / folder)) {
+        for (const auto& entry :
+             fs::recursive_directory_iterator(fs::canonical(Folders().authored[0]) / ".." / folder)) {
             if (!endings.contains(entry.path().extension())) continue;
             std::ostringstream text;
             text << std::ifstream(entry.path()).rdbuf();
@@ -66,7 +67,7 @@ protected:
     static std::vector<Ref<Template>> LoadEverything() {
         std::vector<Ref<Template>> templates;
         for (const std::string& path : Folders().List("", ".yaml")) {
-            if (path == "layers") continue;
+            if (path == "layers" || path.starts_with("Animations/")) continue;  // Read by the templates that name them.
             try {
                 if (IsDataAsset(*Service<Resources>().Document(path))) {
                     Load<Resource>(path);

@@ -30,7 +30,8 @@ void BuildFrames(benchmark::State& state) {
 void BM_DrawSprites(benchmark::State& state) {
     Engine engine(WithAssets());
     const std::vector sprites{Load<Sprite>("fx/glow"), Load<Sprite>("fx/star"), Load<Sprite>("fx/chip1")};
-    const std::vector materials{Ref<Material>(), Load<Material>("Mats/Additive"), Load<Material>("Mats/MonsterHittedWhite")};
+    const std::vector materials{Ref<Material>(), Load<Material>("Mats/Additive"),
+                                Load<Material>("Mats/MonsterHittedWhite")};
     for (int i = 0; i < 5000; ++i) {
         const auto renderer = NewNode("sprite")->Add<SpriteRenderer>();
         renderer->SetPosition(Random::InSquare(58));

@@ -22,7 +22,9 @@ void BM_SpawnFromTemplate(benchmark::State& state) {
         BenchWalker: {speed: 2, body: body}
         children:
           - {name: body, BenchWalker: {body: wing}, children: [{name: wing, BenchWalker: }]}
-          - {name: shadow, BenchWalker: })", "walker"), "walker");
+          - {name: shadow, BenchWalker: })",
+                                                          "walker"),
+                                           "walker");
     Scene& scene = Service<Scene>();
 
     for (auto _ : state) {

@@ -25,9 +25,9 @@ Vec2 ScreenPoint(const Node& node) {
 
 bool HandlesPresses(const Node& node) {
     return std::ranges::any_of(node.Components(), [](const auto& component) {
-        return component->Live() && (component->Handles(Handler::OnPointerDown) ||
-                                     component->Handles(Handler::OnPointerUp) ||
-                                     component->Handles(Handler::OnPointerClick));
+        return component->Live() &&
+               (component->Handles(Handler::OnPointerDown) || component->Handles(Handler::OnPointerUp) ||
+                component->Handles(Handler::OnPointerClick));
     });
 }
 

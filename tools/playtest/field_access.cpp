@@ -66,7 +66,9 @@ private:
     void EnterObject(Object& object, std::string_view step) {
         if (step == "position" || step == "active") {
             auto* component = dynamic_cast<Component*>(&object);
-            node = !component ? dynamic_cast<Node*>(&object) : object.Class().FindField(step) ? nullptr : component->node;
+            node = !component                       ? dynamic_cast<Node*>(&object)
+                   : object.Class().FindField(step) ? nullptr
+                                                    : component->node;
         }
         if (!node) return EnterField(object.Class(), &object, step);
         position = node->Position();

@@ -36,9 +36,7 @@ std::filesystem::path FontFile(std::string_view name) {
 
 /// The bitmap in the middle of a blank picture, whose sides are multiples of `oversampling`.
 Picture WithMargin(const FT_Bitmap& bitmap, int margin, int oversampling) {
-    const auto padded = [=](int side) {
-        return (side + 2 * margin + oversampling - 1) / oversampling * oversampling;
-    };
+    const auto padded = [=](int side) { return (side + 2 * margin + oversampling - 1) / oversampling * oversampling; };
     Picture picture = Picture::Blank(padded(bitmap.width), padded(bitmap.rows), 1);
     for (int row = 0; row < int(bitmap.rows); ++row) {
         std::copy_n(bitmap.buffer + row * bitmap.pitch, bitmap.width,

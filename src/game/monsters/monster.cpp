@@ -54,17 +54,11 @@ constexpr LevelFactors levelFactors[] = {
 
 }  // namespace
 
-Vec3 Monster::TruckPosition() {
-    return MinerTruck::Where();
-}
+Vec3 Monster::TruckPosition() { return MinerTruck::Where(); }
 
-bool Monster::TruckHidden() {
-    return MinerTruck::instance && MinerTruck::instance->truckInvisibleAndSpeedUp;
-}
+bool Monster::TruckHidden() { return MinerTruck::instance && MinerTruck::instance->truckInvisibleAndSpeedUp; }
 
-void Monster::HurtTruck(float damage, Vec3 from) {
-    TruckLife::instance->HittedByMonster(damage, from);
-}
+void Monster::HurtTruck(float damage, Vec3 from) { TruckLife::instance->HittedByMonster(damage, from); }
 
 void Monster::LoadData(const MonsterLevelData& level) {
     if (!isBossMonster && level.monsterSprite) monsterSpriteRenderer->sprite = level.monsterSprite;
@@ -278,7 +272,7 @@ void Monster::MeleeAttack() {
     AudioManager::instance->PlayClip("Audio/Monster/bite");
     HurtTruck(attackDamage, Position());
     const RelicManager& relics = *RelicManager::instance;
-if (relics.truckSpikesCount > 0) Hitted(relics.truckSpikesPercentValue * TruckLife::instance->tankLifeMax);
+    if (relics.truckSpikesCount > 0) Hitted(relics.truckSpikesPercentValue * TruckLife::instance->tankLifeMax);
 }
 
 void Monster::SpawnMonsterBullets(int count) {

@@ -11,9 +11,9 @@
 #include "game/monsters/waves/monsters_map_data_so.h"
 #include "game/monsters/waves/wave_data_manager.h"
 #include "game/progression/relics/relic_manager.h"
-#include "game/world/level/level_map_data_so.h"
 #include "game/truck/body/shields.h"
 #include "game/truck/truck_life.h"
+#include "game/world/level/level_map_data_so.h"
 
 COMPONENT(MonsterManager, Component,
           FIELDS(thisMonsterState, monsters, monstersList, toActiveMonstersList, monsterSpawnTimer, waveInterval,
@@ -97,7 +97,7 @@ void MonsterManager::BeginWave() {
 
 void MonsterManager::SpawnMonsters() {
     TruckRangeManager::instance->ShowRange();
-TruckLife::instance->NewWaveEnergyShieldRecharge();
+    TruckLife::instance->NewWaveEnergyShieldRecharge();
     RelicManager::instance->NewWaveBegin();
     monstersList.clear();
     toActiveMonstersList.clear();

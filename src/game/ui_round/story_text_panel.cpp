@@ -9,7 +9,8 @@
 COMPONENT(StoryTextPanel, Component, FIELDS(storyText, canFadeOut, fadeOut, nextEventName, bgImage), ORDER(-60));
 
 void StoryTextPanel::OnStart() {
-    After(1, [this] { canFadeOut = true; }, Clock::Real);
+    After(
+        1, [this] { canFadeOut = true; }, Clock::Real);
 }
 
 void StoryTextPanel::OnFrame() {

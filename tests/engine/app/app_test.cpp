@@ -38,7 +38,8 @@ TEST_F(AppTest, OnlyWebAddressesAreOpened) {
     Start();
     std::vector<std::string> opened;
     Service<Application>().browser = [&](const std::string& url) { opened.push_back(url); };
-    for (const char* url : {"file:///etc/passwd", "--help", "", "https://example.com"}) Service<Application>().OpenUrl(url);
+    for (const char* url : {"file:///etc/passwd", "--help", "", "https://example.com"})
+        Service<Application>().OpenUrl(url);
     EXPECT_EQ(opened, std::vector<std::string>{"https://example.com"});
 }
 

@@ -68,7 +68,8 @@ TEST_F(FrameTest, OnlyANinthTextureOrAClipStartsAnotherBatch) {
 }
 
 TEST_F(FrameTest, SlicedAndTiledSpritesFillTheirSize) {
-    const auto renderer = Build("SpriteRenderer: {sprite: fx/rounded, size: [2.5, 2], drawMode: Sliced}")->Get<SpriteRenderer>();
+    const auto renderer =
+        Build("SpriteRenderer: {sprite: fx/rounded, size: [2.5, 2], drawMode: Sliced}")->Get<SpriteRenderer>();
     ASSERT_EQ(Centers().size(), 9u);
     EXPECT_LT(Distance(Centers()[0], Vec2(-1.15f, -0.9f)), 0.001f) << "a corner keeps its size";
 

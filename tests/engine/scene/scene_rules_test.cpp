@@ -72,7 +72,8 @@ protected:
 
 TEST_F(SceneRules, CreatesInsideTheSpawnAndStartsLaterEvenWhilePaused) {
     Time::SetScale(0);
-    const auto a = Build("{name: a, LifeProbe: , children: [{name: b, EarlyProbe: }, {name: c, active: false, LifeProbe: }]}");
+    const auto a =
+        Build("{name: a, LifeProbe: , children: [{name: b, EarlyProbe: }, {name: c, active: false, LifeProbe: }]}");
     EXPECT_EQ(Noted(), "b.create b.enable a.create a.enable");
     a->Get<LifeProbe>()->value = 7;
     Frames();
@@ -175,8 +176,9 @@ TEST_F(SceneRules, RoutinesRunAtOnceFollowTheirClockAndEndWithDeactivation) {
 
 TEST_F(SceneRules, ACloneRemapsWhatLiesInsideAndCopiesNoTimers) {
     const auto outsider = Probe();
-    const auto original = Build("{LifeProbe: {value: 3, partner: arm, friends: [arm]}, children: [{name: arm, LifeProbe: }]}")
-                              ->Get<LifeProbe>();
+    const auto original =
+        Build("{LifeProbe: {value: 3, partner: arm, friends: [arm]}, children: [{name: arm, LifeProbe: }]}")
+            ->Get<LifeProbe>();
     original->friends.push_back(outsider);
     original->After(1, &LifeProbe::Ping);
     const auto copy = Clone(original, {});

@@ -37,8 +37,9 @@ TEST_F(SettingsManagersTest, ChoicesBelongToTheirSlot) {
 }
 
 TEST_F(SettingsManagersTest, ChoicesOutOfRangeReadAsTheFirst) {
-    WriteFile("gameData.json",
-              R"({"playerPrefsList": {"keys": ["LevelIndex", "truckIndex", "miningToolIndex"], "values": [6, -1, 3]}})");
+    WriteFile(
+        "gameData.json",
+        R"({"playerPrefsList": {"keys": ["LevelIndex", "truckIndex", "miningToolIndex"], "values": [6, -1, 3]}})");
     Start("Bare");
     EXPECT_EQ(GameManager::instance->currentLevelIndex, 0);
     EXPECT_EQ(PlayerPrefsManager::StoredTruck(), 0);

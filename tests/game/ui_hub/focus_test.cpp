@@ -36,9 +36,9 @@ struct FocusTest : GameTest {
 TEST_F(FocusTest, KeysAndPadWalkThePausedPanelAndPressItsButtons) {
     EXPECT_EQ(Focused(), "middle");
     const std::pair<Key, std::string> walk[] = {
-        {Key::Up, "middle"}, {Key::Right, "right"}, {Key::Right, "right"}, {Key::Down, "lowRight"},
-        {Key::Up, "middle"},  // Of two that are equally near, the earlier wins.
- {Key::Left, "left"}};
+        {Key::Up, "middle"},     {Key::Right, "right"}, {Key::Right, "right"},
+        {Key::Down, "lowRight"}, {Key::Up, "middle"},  // Of two that are equally near, the earlier wins.
+        {Key::Left, "left"}};
     for (const auto& [key, expected] : walk) {
         Press(key, 0.15f);
         EXPECT_EQ(Focused(), expected);

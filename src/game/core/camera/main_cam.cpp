@@ -8,9 +8,9 @@
 #include "game/core/platform/platform_manager.h"
 #include "game/mining/robot/miner_robot.h"
 #include "game/monsters/monster_manager.h"
+#include "game/truck/miner_truck.h"
 #include "game/world/level/level_map_data_so.h"
 #include "game/world/tiles/tiles_grid_chunk_manager.h"
-#include "game/truck/miner_truck.h"
 
 // It starts after the chunk grid, and before the game flow moves it.
 COMPONENT(MainCam, Component,

@@ -20,5 +20,6 @@ void MoveWithCamera::OnLateFrame() {
         SetPosition(Vec3(beginPos + travel * moveWithCameraValue, 0));
     }
     constexpr float unscaledSize = 12;
-    if (fixScale) node->SetLocalScale(Lerp(1, camera->orthographicSize / unscaledSize, moveWithCameraValue) * baseScale);
+    if (fixScale)
+        node->SetLocalScale(Lerp(1, camera->orthographicSize / unscaledSize, moveWithCameraValue) * baseScale);
 }

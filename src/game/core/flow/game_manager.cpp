@@ -6,19 +6,19 @@
 #include "engine/render/screen.h"
 #include "engine/scene/scene.h"
 #include "game/core/audio/bgm_player_manager.h"
+#include "game/core/camera/main_cam.h"
+#include "game/core/landing/planet_landing_ship.h"
 #include "game/core/levels/data_manager.h"
 #include "game/core/save/data_persistence_manager.h"
 #include "game/core/settings/player_prefs_manager.h"
+#include "game/mining/robot/miner_robot.h"
 #include "game/progression/labs/lab_data_manager.h"
 #include "game/progression/money/money_manager.h"
 #include "game/progression/unlocks/blue_print_and_unlock_manager.h"
 #include "game/truck/data/weapon_group_data_managers.h"
-#include "game/core/camera/main_cam.h"
-#include "game/core/landing/planet_landing_ship.h"
-#include "game/world/tiles/tiles_grid_chunk_manager.h"
-#include "game/ui_hub/focus/controller_select_panel.h"
 #include "game/truck/miner_truck.h"
-#include "game/mining/robot/miner_robot.h"
+#include "game/ui_hub/focus/controller_select_panel.h"
+#include "game/world/tiles/tiles_grid_chunk_manager.h"
 
 // Early, so that everyone else finds it when created.
 COMPONENT(GameManager, Component, ORDER(-500),
@@ -70,7 +70,7 @@ void GameManager::SetUpPlanet() {
     MainCam::instance->FocusToLandingShipFast();
     PlanetLandingShip::instance->SetActive(true);
     MinerRobot::instance->SetActive(false);
-MinerTruck::instance->SetActive(false);
+    MinerTruck::instance->SetActive(false);
     ShowBasePanels(false);
     DataPersistenceManager::instance->LoadData();
     BluePrintAndUnlockManager::instance->UnEquipAllWeapons();

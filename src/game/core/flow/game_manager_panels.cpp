@@ -61,8 +61,8 @@ void GameManager::FindTreasureMineralOfTrinket() {
 void GameManager::ShowWaveMapCanvas() { After(0.25f, &GameManager::ShowWaveMapCanvasDelay); }
 
 void GameManager::ShowWaveMapCanvasDelay() {
-    // TODO(loop): if there is a WaveMapCanvas: unless the switch skipWaveMapCanvas is on, BeginChoice(), ShowHud(false),
-    // show it and WaveEndShow; in any case ReachWave(MonsterManager's waveIndex - 1).
+    // TODO(loop): if there is a WaveMapCanvas: unless the switch skipWaveMapCanvas is on, BeginChoice(),
+    // ShowHud(false), show it and WaveEndShow; in any case ReachWave(MonsterManager's waveIndex - 1).
 }
 
 void GameManager::HideWaveMapCanvas() {

@@ -1,26 +1,26 @@
 // The course of a run: landing, the robot and the truck, waves, and the two ways it ends.
 
 #include "engine/scene/scene.h"
+#include "game/core/audio/audio_manager.h"
 #include "game/core/audio/bgm_player_manager.h"
 #include "game/core/camera/main_cam.h"
 #include "game/core/flow/game_manager.h"
 #include "game/core/landing/planet_landing_ship.h"
 #include "game/core/settings/debug_manager.h"
+#include "game/mining/minerals/miner_robot_bag.h"
+#include "game/mining/robot/miner_robot.h"
+#include "game/mining/tools/mining_tool_drill.h"
 #include "game/monsters/monster_manager.h"
 #include "game/progression/money/money_manager.h"
 #include "game/truck/miner_truck.h"
-#include "game/mining/robot/miner_robot.h"
 #include "game/truck/truck_life.h"
 #include "game/truck/truck_manager.h"
-#include "game/mining/minerals/miner_robot_bag.h"
-#include "game/core/audio/audio_manager.h"
 #include "game/world/level/level_map_data_so.h"
-#include "game/mining/tools/mining_tool_drill.h"
 
 void GameManager::LandingCompleted() {
     PlanetLandingShip::instance->SetActive(false);
     MinerRobot::instance->SetActive(true);
-MinerTruck::instance->SetActive(true);
+    MinerTruck::instance->SetActive(true);
     MinerRobotBackToTruck();
     MainCam::instance->SwitchToMiningView();
     ShowBasePanels(true);
@@ -34,9 +34,9 @@ void GameManager::BeginLandingCompletedDialogue() {
 
 void GameManager::MinerRobotGetOffTruck() {
     if (currentLevelMapData()->noMining) return;
-MinerRobot::instance->SetActive(true);
-MinerRobot::instance->node->SetParent({});
-AudioManager::instance->PlayClip("Audio/Robot/leaveTruck");
+    MinerRobot::instance->SetActive(true);
+    MinerRobot::instance->node->SetParent({});
+    AudioManager::instance->PlayClip("Audio/Robot/leaveTruck");
     if (thisGameState == GameState::TeachingNoMonster) return;
     thisGameState = GameState::Mining;
     // TODO(combat): WeaponsManager WeaponsUpdateData.
@@ -44,11 +44,11 @@ AudioManager::instance->PlayClip("Audio/Robot/leaveTruck");
 
 void GameManager::MinerRobotBackToTruck() {
     if (thisGameState == GameState::Mining) AudioManager::instance->PlayClip("Audio/Robot/enterTruck");
-MinerRobotBag::instance->CollectAllMinerals();
-MinerRobot& miner = *MinerRobot::instance;
-miner.SetActive(false);
-miner.node->SetParent(MinerTruck::instance->node);
-miner.node->SetLocalPosition({0, 0.25f, 0});
+    MinerRobotBag::instance->CollectAllMinerals();
+    MinerRobot& miner = *MinerRobot::instance;
+    miner.SetActive(false);
+    miner.node->SetParent(MinerTruck::instance->node);
+    miner.node->SetLocalPosition({0, 0.25f, 0});
     thisGameState = GameState::TankMoving;
     // TODO(tutorial): TipsDataManager's truck-move tip, if there is one.
     // TODO(combat): WeaponsManager WeaponsUpdateData.

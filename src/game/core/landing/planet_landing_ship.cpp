@@ -5,9 +5,9 @@
 #include "engine/scene/scene.h"
 #include "game/core/flow/game_manager.h"
 #include "game/core/levels/data_manager.h"
-#include "game/world/tiles/tile_single.h"
-#include "game/truck/miner_truck.h"
 #include "game/truck/body/shields.h"
+#include "game/truck/miner_truck.h"
+#include "game/world/tiles/tile_single.h"
 
 COMPONENT(PlanetLandingShip, Component, FIELDS(landingCompleted, landingShipTargetPos, landingSpeed, speedDown),
           OPERATIONS(LandingCompleted));

@@ -50,9 +50,13 @@ struct Tables {
 
 }  // namespace
 
-const std::string& LocalisationSystem::GetLocalisedValue(std::string_view key) { return Service<Tables>().base.Find(key); }
+const std::string& LocalisationSystem::GetLocalisedValue(std::string_view key) {
+    return Service<Tables>().base.Find(key);
+}
 
-const std::string& LocalisationSystem::GetUILocalisedValue(std::string_view key) { return Service<Tables>().ui.Find(key); }
+const std::string& LocalisationSystem::GetUILocalisedValue(std::string_view key) {
+    return Service<Tables>().ui.Find(key);
+}
 
 const std::string& LocalisationSystem::GetUpgradeAssetValue(std::string_view key) {
     return Service<Tables>().upgrade.Find(key);

@@ -7,7 +7,8 @@
 
 COMPONENT(LocalisedLabel, Component, OPERATIONS(GetText));
 COMPONENT(TextLocaliserUI, LocalisedLabel,
-          FIELDS(thisAssetType, key, additionalStringInHead, additionalStringInTail, stringOverrideEN, stringOverrideCH));
+          FIELDS(thisAssetType, key, additionalStringInHead, additionalStringInTail, stringOverrideEN,
+                 stringOverrideCH));
 COMPONENT(TextSwitch, LocalisedLabel, FIELDS(textEN, textCH));
 
 void TextLocaliserUI::GetText() {

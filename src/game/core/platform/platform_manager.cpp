@@ -6,5 +6,6 @@
 COMPONENT(PlatformManager, Component, ORDER(-800), FIELDS(thisPlatform));
 
 void PlatformManager::OnCreate() {
-    if (KeepFirst(instance, this)) thisPlatform = Service<Application>().touch ? PlatformEnum::mobile : PlatformEnum::PC;
+    if (KeepFirst(instance, this))
+        thisPlatform = Service<Application>().touch ? PlatformEnum::mobile : PlatformEnum::PC;
 }

@@ -25,7 +25,9 @@ constexpr Boss bosses[] = {
     {"KillDrangonBoss", &SteamAchievements::_killDrangonBoss},
 };
 
-const Boss& BossOf(Achievement achievement) { return bosses[int(achievement) - int(Achievement::ACH_KILL_SPIDER_BOSS)]; }
+const Boss& BossOf(Achievement achievement) {
+    return bosses[int(achievement) - int(Achievement::ACH_KILL_SPIDER_BOSS)];
+}
 
 StatsClient* RunningClient() { return Service<StatsConnection>().Running(); }
 

@@ -20,9 +20,8 @@ void DebugManager::LoadData() {
 
 void DebugManager::SaveData() {
     Settings& settings = Service<Settings>();
-    settings.Together([&] {
-    ScanFields<bool>(*this, "", [&](std::string_view name, bool on) { settings.SetBool(name, on); });
-    });
+    settings.Together(
+        [&] { ScanFields<bool>(*this, "", [&](std::string_view name, bool on) { settings.SetBool(name, on); }); });
 }
 
 void DebugManager::ResetData() {

@@ -24,7 +24,7 @@ void GameOptionsManager::LoadOptions() {
 void GameOptionsManager::SaveOptions() {
     Settings& settings = Service<Settings>();
     settings.Together([&] {
-    ScanFields<bool>(*this, "", [&](std::string_view name, bool on) { settings.SetBool(name, on); });
-    settings.SetInt("controllerInputType", controllerInputType);
+        ScanFields<bool>(*this, "", [&](std::string_view name, bool on) { settings.SetBool(name, on); });
+        settings.SetInt("controllerInputType", controllerInputType);
     });
 }

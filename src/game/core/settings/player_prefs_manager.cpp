@@ -25,7 +25,7 @@ void PlayerPrefsManager::SaveData(GameData& data) {
 void PlayerPrefsManager::SetValueToPrefs() {
     Settings& settings = Service<Settings>();
     settings.Together([&] {
-    ScanFields<int>(*this, "Index", [&](std::string_view name, int index) { settings.SetInt(name, index); });
+        ScanFields<int>(*this, "Index", [&](std::string_view name, int index) { settings.SetInt(name, index); });
     });
 }
 

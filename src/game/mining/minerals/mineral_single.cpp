@@ -13,8 +13,8 @@
 #include "game/mining/minerals/miner_robot_bag.h"
 #include "game/mining/robot/miner_robot.h"
 #include "game/progression/money/money_manager.h"
-#include "game/world/level/level_map_data_so.h"
 #include "game/truck/miner_truck.h"
+#include "game/world/level/level_map_data_so.h"
 
 COMPONENT(MineralSingle, Component,
           FIELDS(thisMinetralValueType, goldMinerals, diamondMinerals, thisMineralType, thisMineralState, rigibody,

@@ -18,9 +18,9 @@
 #include "game/mining/tools/mining_tool_particle.h"
 #include "game/progression/relics/relic_manager.h"
 #include "game/progression/relics/relic_rainbow_manager.h"
+#include "game/truck/miner_truck.h"
 #include "game/world/tiles/ground_tiles_map_manager.h"
 #include "game/world/tiles/tiles_grid_chunk_manager.h"
-#include "game/truck/miner_truck.h"
 
 COMPONENT(MinerRobot, Component,
           FIELDS(horizontalValue, verticalValue, globalPosX, globalPosY, moveDir, tavoCharacter, tileLayerMask, posXMin,
@@ -181,7 +181,7 @@ float MinerRobot::TruckBoost() const {
     const bool routed = RelicRainbowManager::instance->energyRouterCount > 0 &&
                         Distance(Vec2(Position()), Vec2(MinerTruck::Where())) < energyRouterRange;
     const bool buffed = MinerTruck::instance && MinerTruck::instance->nearbyTruckBuffWorks;
-return (routed ? 2 : 1) * (buffed ? 2 : 1);
+    return (routed ? 2 : 1) * (buffed ? 2 : 1);
 }
 
 float MinerRobot::FlightSpeed() const {

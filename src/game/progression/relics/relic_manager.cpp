@@ -9,11 +9,11 @@
 #include "game/monsters/monster_manager.h"
 #include "game/progression/money/money_manager.h"
 #include "game/progression/relics/relic_rainbow_manager.h"
+#include "game/truck/body/shields.h"
 #include "game/truck/data/weapons_state_data_manager.h"
-#include "game/world/tiles/tiles_manager.h"
 #include "game/truck/miner_truck.h"
 #include "game/truck/truck_life.h"
-#include "game/truck/body/shields.h"
+#include "game/world/tiles/tiles_manager.h"
 
 COMPONENT(RelicManager, RelicHolder, ORDER(RelicManager::order), FIELDS(RELICS(RELIC_FIELDS)),
           FIELDS(aiLearningGunDamageAdditional, aiLearningSniperDamageAdditional, discountTodayThisWaveActive,
@@ -108,9 +108,9 @@ void RelicManager::RunTakingEffect(std::string_view relicName) {
         UpgradeTimePlusOne();
     }
     if (relicName == "machineOil") MinerTruck::instance->LoadData();
-if (relicName == "energyShield") TruckLife::instance->NewWaveEnergyShieldRecharge();
+    if (relicName == "energyShield") TruckLife::instance->NewWaveEnergyShieldRecharge();
     if (relicName == "truckSpikes") TruckSpikesRoot::instance->SpawnSpikes();
-if (relicName == "ironShield") IronShieldDisplayer::instance->SpawnShields();
+    if (relicName == "ironShield") IronShieldDisplayer::instance->SpawnShields();
     if (relicName == "radar" && MonsterManager::instance) MonsterManager::instance->LoadData();
     // TODO(finds): "telescope": TelescopeRangeDisplayer's SpawnRangeLines.
 }

@@ -22,6 +22,4 @@ void ControllerInteractiveButton::OnPointerExit(const PointerEvent&) {
     ControllerSelectPanel::instance->MouseMoveExitButton(this);
 }
 
-void ControllerInteractiveButton::PlayPressSound() {
-    AudioManager::instance->PlayClip("GameSounds/buttonDown");
-}
+void ControllerInteractiveButton::PlayPressSound() { AudioManager::instance->PlayClip("GameSounds/buttonDown"); }

@@ -75,9 +75,7 @@ void ChoicePanel::DiscardCards() {
     }
 }
 
-Ref<Node> ChoicePanel::AddCard(Ref<Node> model) {
-    return cards.emplace_back(Clone(model, model->Parent()));
-}
+Ref<Node> ChoicePanel::AddCard(Ref<Node> model) { return cards.emplace_back(Clone(model, model->Parent())); }
 
 Routine ChoicePanel::RevealCards(float interval) {
     for (size_t i = 0; i < cards.size(); ++i) {

@@ -13,7 +13,8 @@ constexpr float lifetime = 1;
 }
 
 void ContainerChooseEffect::OnEnable() {
-    After(lifetime, [this] { node->Destroy(); }, Clock::Real);
+    After(
+        lifetime, [this] { node->Destroy(); }, Clock::Real);
 }
 
 void ContainerChooseEffect::OnStart() {

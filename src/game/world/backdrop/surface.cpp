@@ -6,9 +6,7 @@
 COMPONENT(GroundCollider, Component);
 COMPONENT(WorldDataManager, Component, FIELDS(windForce));
 
-void GroundCollider::OnStep() {
-    SetPosition({MinerTruck::Where().x, 0, 0});
-}
+void GroundCollider::OnStep() { SetPosition({MinerTruck::Where().x, 0, 0}); }
 
 void WorldDataManager::OnCreate() {
     instance = this;

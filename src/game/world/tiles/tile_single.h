@@ -20,7 +20,7 @@ public:
     Vec2 globalXYPos;  ///< Its cell in the generator's map.
     float tileMineralValue = 0;
     TileTypeEnum thisTileTypeEnum = TileTypeEnum::Earth;
-    Ref<SpriteRenderer> tileSpriteRenderer;  ///< A plain square, seen until the display has chosen a shape.
+    Ref<SpriteRenderer> tileSpriteRenderer;        ///< A plain square, seen until the display has chosen a shape.
     std::vector<Ref<TileSingle>> arroundingTiles;  ///< Broken ones stay listed: test with Stands.
     bool showing = false;
     float life = 0;

@@ -26,7 +26,9 @@ void DropNugget(MineralSingle::MineralType type, Vec3 position) {
     nugget->RenderMineral();
 }
 
-void DropGold(Vec3 center) { DropNugget(MineralSingle::MineralType::Gold, center + Axis::right * Random::Spread(0.3f)); }
+void DropGold(Vec3 center) {
+    DropNugget(MineralSingle::MineralType::Gold, center + Axis::right * Random::Spread(0.3f));
+}
 
 void AnnounceExtraDrop(Vec3 position) {
     TextEffect::Show(LocalisationSystem::GetLocalisedValue("extraDrop"), position);

@@ -73,9 +73,7 @@ constexpr ShapeSprites spritesByShape[] = {
 static_assert(std::size(spritesByShape) == size_t(bridge_TB) + 1);
 
 /// A number that varies from tile to tile, so that looks can vary without touching the game's random source.
-int Quirk(const TileSingle& tile) {
-    return TruncateToInt(GradientNoise(tile.xPos + 0.37f, tile.yPos + 0.61f) * 1e6f);
-}
+int Quirk(const TileSingle& tile) { return TruncateToInt(GradientNoise(tile.xPos + 0.37f, tile.yPos + 0.61f) * 1e6f); }
 
 }  // namespace
 

@@ -73,10 +73,10 @@ void TilesGridChunkManager::InitChunks() {
         for (int y = 0; y < chunkCountDepth; ++y) AddChunk(x, y);
     }
 
-    constexpr std::pair<int, int> neighbours[] = {{-1, 0},  {1, 0},  {0, -1}, {0, 1},
-                                                  {-1, -1}, {1, -1}, {-1, 1}, {1, 1}};
+    constexpr std::pair<int, int> neighbours[] = {{-1, 0}, {1, 0}, {0, -1}, {0, 1}, {-1, -1}, {1, -1}, {-1, 1}, {1, 1}};
     for (Ref<TilesGridChunk> chunk : chunkList) {
-        for (auto [right, down] : neighbours) chunk->AddArroungingChunk(GetChunkByXY(chunk->X + right, chunk->Y + down));
+        for (auto [right, down] : neighbours)
+            chunk->AddArroungingChunk(GetChunkByXY(chunk->X + right, chunk->Y + down));
     }
 }
 
