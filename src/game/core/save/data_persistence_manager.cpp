@@ -66,7 +66,6 @@ void DataPersistenceManager::ChooseSlot(int index) {
 
 void DataPersistenceManager::ResetData() {
     gameData = handler.NewData();
-    // TODO(loop): RelicUnlockManager empties its list of this run's unlocks (ClearRoundUnlockList).
     GetData();
 }
 

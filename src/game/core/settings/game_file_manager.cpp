@@ -11,6 +11,7 @@
 #include "game/progression/money/money_spent_manager.h"
 #include "game/progression/unlocks/blue_print_and_unlock_manager.h"
 #include "game/progression/unlocks/planet_progress_manager.h"
+#include "game/progression/unlocks/relic_unlock_manager.h"
 #include "game/truck/data/weapons_data_fix_manager.h"
 
 COMPONENT(GameFileManager, Component, OPERATIONS(ResetGameFile));
@@ -33,7 +34,7 @@ void GameFileManager::ResetGameFile() {
     IfPresent(&WeaponsDataFixManager::ResetAllData);
     IfPresent(&PlayerRoundManager::ResetData);
     IfPresent(&PlanetProgressManager::ResetData);
-    // TODO(finds): the relic-unlock manager's full reset.
+    IfPresent(&RelicUnlockManager::ResetAllData);
     IfPresent(&OpenScenePlayedManager::ResetData);
     IfPresent(&DebugManager::ResetData);
     Service<Settings>().DeleteAll();
