@@ -47,7 +47,7 @@ void MinerRobotBag::Gather() {
     });
 }
 
-void MinerRobotBag::CollectAllMinerals() {
+void MinerRobotBag::TeleportAllMinralsToTruckIE() {
     Gather();
     EraseDead(mineralSingleInBagList);
     const auto delivery = std::exchange(mineralSingleInBagList, {});

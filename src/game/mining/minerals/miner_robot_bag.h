@@ -22,9 +22,10 @@ public:
 
     /// Pays at once for every nugget in or touching the bag, fans them out above the truck and sends them in one by
     /// one. A delivery finishes even if the robot is hidden meanwhile.
-    void CollectAllMinerals();
-    void TeleportAllMineralsToTruck() { CollectAllMinerals(); }
+    void CollectAllMinerals() { TeleportAllMinralsToTruckIE(); }
+    void TeleportAllMineralsToTruck() { TeleportAllMinralsToTruckIE(); }
 
 private:
     void Gather();
+    void TeleportAllMinralsToTruckIE();
 };

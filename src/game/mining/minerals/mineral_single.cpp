@@ -25,7 +25,7 @@ namespace {
 
 constexpr float pickUpRange = 1.5f;
 constexpr float flightSpeed = 3;
-constexpr float scaleInBag = 0.72f;
+constexpr float scaleInBag = 0.65f;
 constexpr int crystalWorth = 5;
 
 bool RobotIsAboard() { return GameManager::instance->thisGameState == GameState::TankMoving; }
@@ -202,5 +202,5 @@ void MineralSingle::TruckGetMineral() {
             break;
     }
     const Vec3 outward = Normalized(Position() - MinerTruck::Where());
-    SingleNumEffect::Show(fmt::format("+{}", worth), Position() + 2.f * outward, color)->SetSize(1);
+    SingleNumEffect::Show(fmt::format("+{}", worth), Position() + 2.f * outward, color)->SetSize(0.8f);
 }

@@ -57,6 +57,7 @@ public:
 
     void OnStart() override { node->DestroyAfter(0.5f); }
     void ShowArea(float width, float height);
+    void SetArea() { ShowArea(6, 4); }
 };
 
 /// Strikes the tiles in a small square around itself, once.

@@ -5,6 +5,7 @@
 #include "game/core/audio/audio_object_pool_manager.h"
 #include "game/core/levels/data_manager.h"
 #include "game/core/pools/pool_managers.h"
+#include "game/mining/mining_tool_data_manager.h"
 #include "game/mining/robot/miner_robot.h"
 #include "game/mining/tools/dig_effects.h"
 #include "game/progression/relics/relic_manager.h"
@@ -31,7 +32,10 @@ Vec3 MiningToolBase::DigEffect(const TileSingle& tile) const {
 
 void MiningToolBase::DigCritEffect(Vec3 pos) { Spawn("Effects/digCritEffect", pos)->DestroyAfter(3); }
 
-void MiningToolBase::DigSound(bool crit) {
+void MiningToolBase::DigSound(bool crit) const {
+    if (hit2D.Get<TileSingle>()->Is(TileSingle::TileTypeEnum::Stone) && !MiningToolDataManager::instance->canDigStone) {
+        return AudioManager::instance->PlayClip("Audio/Tools/hardRock");
+    }
     if (crit) return AudioManager::instance->PlayClip("Audio/DigCrit/digCrit");
     AudioObjectPoolManager::instance->tileDigAudioPool.PlayAt(MinerRobot::instance->Position());
 }
@@ -87,6 +91,10 @@ void MiningToolBase::ShakeTileList(const Tiles& shakeTileSingleList, float minin
     Spawn<MiningShakeEffect>("Prefab/miningShakeEffect", MinerRobot::instance->Position())
         ->SetTargetTileList(shakeTileSingleList);
     for (Ref<TileSingle> tile : shakeTileSingleList) {
-        if (tile) tile->Digged(miningDamage * 0.5f);
+        if (tile) DigShakeArroundingTiles(*tile, miningDamage);
     }
+}
+
+void MiningToolBase::DigShakeArroundingTiles(TileSingle& tileSingle, float miningDamage) {
+    tileSingle.Digged(miningDamage * 0.5f);
 }

@@ -30,7 +30,8 @@ protected:
     /// Shows the flash of a blow on the tile of `hit2D`, and returns the point halfway from the hit to its centre.
     Vec3 DigEffect(const TileSingle& tile) const;
     static void DigCritEffect(Vec3 pos);
-    static void DigSound(bool crit);
+    /// Stone that is too hard for the tool only clinks.
+    void DigSound(bool crit) const;
     static bool RollCrit();
 
     static Tiles GetHitPointAroundTileSingles(Vec2 hit2DPos, Vec2 areaSize = Vec2(3));
@@ -46,5 +47,6 @@ protected:
 
 private:
     static Tiles GetArroundAllTiles(const Tiles& targetTiles);
+    static void DigShakeArroundingTiles(TileSingle& tileSingle, float miningDamage);
     static void ShakeTileList(const Tiles& shakeTileSingleList, float miningDamage);
 };
