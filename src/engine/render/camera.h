@@ -5,7 +5,7 @@
 class RenderTexture;
 
 /// Shows an upright rectangle of the world around its node, on the screen or in a texture. Screen positions are
-/// pixels from the bottom left.
+/// pixels from the bottom left. Turning the node rolls the picture, for shakes, but not those positions.
 class Camera : public Component {
 public:
     float orthographicSize = 5;  ///< Half the height of the view, in world units.

@@ -40,6 +40,15 @@ void DrawList::Reset(const Bounds& area, Vec2 pixels) {
     batches.clear();
 }
 
+void DrawList::Turn(float angle, const Bounds& area) {
+    view = area;
+    const Vec2 center = area.Center();
+    const Pose turn{glm::mat3_cast(RotationZ(angle)), Vec3(center, 0)};
+    for (Quad& quad : quads) {
+        for (Vertex& vertex : quad) vertex.position = turn.Flat(vertex.position - center);
+    }
+}
+
 void DrawList::AddRect(const Bounds& rect, const Paint& paint) {
     AddBox(nullptr, rect, {Vec2(0.5f), Vec2(0.5f)}, paint.color, StyleOf(paint, Fill::Solid));
 }

@@ -76,6 +76,8 @@ public:
 
     /// Empties the list, for a target of so many pixels that shows `area`. Shapes outside it are dropped.
     void Reset(const Bounds& area, Vec2 pixels);
+    /// Turns all the shapes about the centre of `area`, which becomes the view.
+    void Turn(float angle, const Bounds& area);
     const Bounds& View() const { return view; }
     float PixelSize() const { return pixelSize; }
 

@@ -25,8 +25,13 @@ Frame& Graphics::BuildFrame() {
         Frame::Pass& pass = frame.passes[i];
         pass.target = camera.target.Get();
         pass.clear = pass.target || main == &camera ? std::optional(camera.background) : std::nullopt;
-        pass.shapes.Reset(Bounds::Around(camera.node->DrawnPose().origin, camera.ViewSize()), camera.PixelSize());
+        // A camera that is rolled sees beyond the corners of its upright view.
+        const Pose& pose = camera.node->DrawnPose();
+        const float roll = AngleOf(pose.axes[0]);
+        const float reach = 1 + std::abs(std::sin(roll * radiansPerDegree)) * (camera.Aspect() + 1 / camera.Aspect());
+        pass.shapes.Reset(Bounds::Around(pose.origin, camera.ViewSize() * reach), camera.PixelSize() * reach);
         Collect(camera, pass.shapes);
+        if (roll != 0) pass.shapes.Turn(-roll, Bounds::Around(pose.origin, camera.ViewSize()));
     }
     return frame;
 }

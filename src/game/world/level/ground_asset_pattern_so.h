@@ -54,6 +54,7 @@ public:
     float earthScaleMultiplier = 1;
     float stoneScaleMultiplier = 1;
 
+    Color rubbleColor;  ///< Of the chips that a breaking tile throws.
     std::vector<Ref<Sprite>> surfacePlants;
     Ref<Sprite> farSurface;  ///< Stands in for the surface row where no chunk is shown.
     Ref<Sprite> cliff;       ///< Closes the world at its sides.

@@ -54,7 +54,7 @@ void FlowerPoint::Catch() {
         trail->node->DestroyAfter(0.5f);
     }
     const PointKind& kind = kinds[size_t(thisPointEnum)];
-    TextEffect::Show("+1" + LocalisationSystem::GetLocalisedValue(kind.textKey), Position());
+    TextEffect::Show("+1 " + LocalisationSystem::GetLocalisedValue(kind.textKey), Position());
     AudioManager::instance->PlayClip("Audio/Pickup/experience");
     (*CharacterDataManager::instance.*kind.add)(1);
 }

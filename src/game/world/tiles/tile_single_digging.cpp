@@ -1,17 +1,20 @@
 // How a tile takes damage, breaks and gives up what is in it.
 
+#include "engine/render/particle_system.h"
 #include "engine/scene/scene.h"
 #include "game/core/audio/audio_object_pool_manager.h"
 #include "game/core/levels/data_manager.h"
 #include "game/core/localisation/localisation_system.h"
 #include "game/core/pools/pool_managers.h"
 #include "game/core/presentation/floating_text.h"
+#include "game/core/presentation/holders.h"
 #include "game/mining/minerals/mineral_in_tile.h"
 #include "game/mining/minerals/mineral_single.h"
 #include "game/mining/mining_tool_data_manager.h"
 #include "game/mining/robot/miner_robot.h"
 #include "game/progression/relics/relic_manager.h"
 #include "game/progression/relics/relic_rainbow_manager.h"
+#include "game/world/tiles/texture_manager.h"
 #include "game/world/tiles/tile_single.h"
 #include "game/world/tiles/tile_single_display.h"
 #include "game/world/tiles/tiles_manager.h"
@@ -72,7 +75,8 @@ void TileSingle::Break() {
     if (Is(Bomb)) Spawn("Prefab/bombTileExplosion", Position());
     SpawnMinerals();
 
-    ObjectPoolManager::tileDestroyedEffectPool->TakeAt(Position());
+    ObjectPoolManager::tileDestroyedEffectPool->TakeAt<ParticleSystem>(Position())->color =
+        Is(Stone) ? ColorManager::instance->stoneColor : TextureManager::instance->currentGroundAssetPattern->rubbleColor;
     for (Ref<MineralInTile> nugget : std::exchange(mineralInTileList, {})) {
         nugget->Get<PoolObject>()->ReleaseFast();
         nugget->node->SetParent(ObjectPoolManager::instance->mineralInTileRoot);
