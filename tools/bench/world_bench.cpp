@@ -34,6 +34,8 @@ void BM_ShowChunks(benchmark::State& state) {
         TilesGridChunkManager::instance->StreamAround(position);
         Service<Scene>().StartPending();
     }
+    state.counters["chunks"] = std::ranges::count_if(TilesGridChunkManager::instance->chunkList,
+                                                     [](Ref<TilesGridChunk> chunk) { return chunk->spawned; });
 }
 BENCHMARK(BM_ShowChunks)->Unit(benchmark::kMillisecond)->Iterations(120);
 

@@ -104,7 +104,7 @@ TEST_F(LevelTest, ThePlanetsChestsHoldEveryBluePrint) {
         for (size_t i = 0; i < Level().unlockBluePrintList.size(); ++i) prints.FondNextBluePrint();
         EXPECT_FALSE(prints.allBluePrintsFond) << Level().Path() << " lists a name that gives nothing";
     }
-    for (const Field& field : ClassOf<BluePrintAndUnlockManager>().fields) {
+    for (const Field& field : ClassOf<BluePrintAndUnlockManager>().Fields()) {
         // Trinkets lie in the caves, and the time crack needs no map.
         if (!field.name.ends_with("Got") || Contains(field.name, "Trink") || Contains(field.name, "PlanetF")) continue;
         EXPECT_EQ(BluePrintAndUnlockManager::instance->GetValueByString(std::string(field.name)), 1) << field.name;
