@@ -3,6 +3,7 @@
 #include "engine/base/settings.h"
 #include "engine/physics/physics.h"
 #include "engine/scene/scene.h"
+#include "game/core/flow/game_manager.h"
 #include "game/core/landing/planet_landing_ship.h"
 #include "game/mining/robot/miner_robot.h"
 #include "game/world/tiles/tile_single.h"
@@ -14,10 +15,11 @@ namespace {
 
 /// Starts a run on the deepest planet and waits for its ground.
 TilesGridChunkManager& StartRun(Driver& game) {
-    game.options.scene = "Planet";
-    game.prepare = [] { Service<Settings>().SetInt("LevelIndex", 3); };
+    game.options.scene = "Space";
     game.Restart();
-    game.Until([] { return TilesGridChunkManager::instance->surfaceSolid; });
+    Service<Settings>().SetInt("LevelIndex", 3);
+    GameManager::instance->GoToPlanetScene();
+    game.Until([] { return TilesGridChunkManager::instance && TilesGridChunkManager::instance->surfaceSolid; });
     return *TilesGridChunkManager::instance;
 }
 

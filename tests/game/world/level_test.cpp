@@ -85,6 +85,7 @@ TEST_F(LevelTest, TheGroundFadesToStoneAndASmallMazePictureIsNotOverrun) {
     grey.Fill(Color::grey);
     Level().mazeSprite = &grey;
     Level().addValue = 1;
+    Map().bottomRange = 40;
     Map().SetGlobalValues();
 
     const Vec2 maze = Map().mazeCenterPos;
@@ -112,7 +113,7 @@ TEST_F(LevelTest, ThePlanetsChestsHoldEveryBluePrint) {
 }
 
 TEST_F(LevelTest, TheTutorialHasItsOwnLevelWhateverWasChosen) {
-    prepare = [] { Service<Settings>().SetInt("LevelIndex", 2); };
+    Generate(2);
     Start("Open");
     Wait(0.2f);
     EXPECT_EQ(Level().Name(), "open");

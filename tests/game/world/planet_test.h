@@ -26,9 +26,12 @@ protected:
     }
 
     void Generate(int level) {
-        prepare = [level] { Service<Settings>().SetInt("LevelIndex", level); };
-        Start("Planet");
+        Start("Space");
+        Service<Settings>().SetInt("LevelIndex", level);
+        GameManager::instance->GoToPlanetScene();
+        ASSERT_TRUE(UntilScene("Planet"));
         ASSERT_TRUE(Until([] { return Map().initWorld; }));
+        ASSERT_EQ(Level().Name(), "level_" + std::to_string(level));
     }
 
     /// The first planet with nothing but bare earth, until `shape` changes the generator's map.

@@ -5,6 +5,7 @@
 #include "engine/scene/scene.h"
 #include "game/world/level/level_map_data_so.h"
 #include "game/world/tiles/ground_tiles_map_manager.h"
+#include "game/world/tiles/tiles_grid_chunk_manager.h"
 
 COMPONENT(NoiseMapReader, Component,
           FIELDS(currentLevelMapData, worldWidth, worldHeight, noiseScale, widthMultiplier, heightMultiplier, addValue,
@@ -48,7 +49,7 @@ void NoiseMapReader::InitWorld() {
 }
 
 void NoiseMapReader::SetGlobalValues() {
-    currentLevelMapData = LevelMapDataSO::OfScene();
+    currentLevelMapData = TilesGridChunkManager::instance->currentLevelMapDataSO;
     CopyLevel(*currentLevelMapData);
     FillWithNoise();
     StampMaze();
