@@ -82,12 +82,12 @@ TEST_F(TilesTest, ShapesFollowTheNeighboursThatStand) {
     StartOnEarth();
     // The tile in the middle of each picture; a dot is dug away.
     const std::pair<std::string_view, std::string_view> cases[] = {
-        {"### ### ###", "fog"},          {"... ### ###", "topMid"},      {"... .## .##", "topLeft"},
-        {"##. ##. ...", "bottomRight"},  {".## .## .##", "midLeft"},     {"... ##. ...", "singleRight"},
-        {"... .#. .#.", "singleTop"},    {"... ### ...", "bridgeLR"},    {"#.# .#. #.#", "singleSingle"},
-        {".## ### ###", "innerTL"},      {"##. ### ###", "innerTR"},     {"### ### .##", "innerBL"},
-        {"### ### ##.", "innerBR"},      {".## ### ##.", "innerTLBR"},   {"##. ### ##.", "innerTRBR"},
-        {".#. ### ###", "innerTLTR"},    {".#. ### .##", "topMid"},      {".#. ### .#.", "innerTLTRBLBR"}};
+        {"### ### ###", "fog"},         {"... ### ###", "topMid"},    {"... .## .##", "topLeft"},
+        {"##. ##. ...", "bottomRight"}, {".## .## .##", "midLeft"},   {"... ##. ...", "singleRight"},
+        {"... .#. .#.", "singleTop"},   {"... ### ...", "bridgeLR"},  {"#.# .#. #.#", "singleSingle"},
+        {".## ### ###", "innerTL"},     {"##. ### ###", "innerTR"},   {"### ### .##", "innerBL"},
+        {"### ### ##.", "innerBR"},     {".## ### ##.", "innerTLBR"}, {"##. ### ##.", "innerTRBR"},
+        {".#. ### ###", "innerTLTR"},   {".#. ### .##", "topMid"},    {".#. ### .#.", "innerTLTRBLBR"}};
     const auto middle = [](int i) { return std::pair(-15 + 5 * (i % 6), 10 + 5 * (i / 6)); };
     for (int i = 0; i < std::ssize(cases); ++i) {
         const auto [x, row] = middle(i);
@@ -140,9 +140,11 @@ TEST_F(TilesTest, AFlowerRaisesFiveCharacterPointsAndAHardMineralWinsItsCell) {
     Break(15, 0);
     EXPECT_EQ(FindInScene<MineralSingle>()->thisMinetralValueType, MineralSingle::MineralValueType::Excellent);
     Break(1, 0);
-    EXPECT_TRUE(Until([&robot = *CharacterDataManager::instance] {
-        return robot.strengthValue + robot.speedValue + robot.luckyValue == 5;
-    }, 10));
+    EXPECT_TRUE(Until(
+        [&robot = *CharacterDataManager::instance] {
+            return robot.strengthValue + robot.speedValue + robot.luckyValue == 5;
+        },
+        10));
 }
 
 TEST_F(TilesTest, GrassSproutsOnTunnelWallsOnly) {

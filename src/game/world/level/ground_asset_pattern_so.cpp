@@ -4,5 +4,5 @@
 
 #define IN_PATTERN(inPattern, inManager) inPattern,
 DATA_ASSET(GroundAssetPatternSO, Resource,
-           FIELDS(GROUND_SPRITES(IN_PATTERN) earthScaleMultiplier, stoneScaleMultiplier, rubbleColor, surfacePlants, farSurface,
-                  cliff));
+           FIELDS(GROUND_SPRITES(IN_PATTERN) earthScaleMultiplier, stoneScaleMultiplier, rubbleColor, surfacePlants,
+                  farSurface, cliff));

@@ -76,7 +76,8 @@ void TileSingle::Break() {
     SpawnMinerals();
 
     ObjectPoolManager::tileDestroyedEffectPool->TakeAt<ParticleSystem>(Position())->color =
-        Is(Stone) ? ColorManager::instance->stoneColor : TextureManager::instance->currentGroundAssetPattern->rubbleColor;
+        Is(Stone) ? ColorManager::instance->stoneColor
+                  : TextureManager::instance->currentGroundAssetPattern->rubbleColor;
     for (Ref<MineralInTile> nugget : std::exchange(mineralInTileList, {})) {
         nugget->Get<PoolObject>()->ReleaseFast();
         nugget->node->SetParent(ObjectPoolManager::instance->mineralInTileRoot);
