@@ -37,6 +37,6 @@ void BM_MonsterStep(benchmark::State& state) {
         Service<Physics>().Step();
     }
 }
-BENCHMARK(BM_MonsterStep)->Arg(1000)->Arg(2000)->Iterations(500)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_MonsterStep)->Arg(1000)->Arg(2000)->Iterations(1000)->Unit(benchmark::kMillisecond);
 
 }  // namespace

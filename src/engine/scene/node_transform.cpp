@@ -43,7 +43,12 @@ void Node::SetLocalScale(Vec3 scale) {
     MarkStale(staleOrigin | staleAxes);
 }
 
-void Node::SetPosition(Vec3 position) { SetLocalPosition(parent ? parent->ToLocal(position) : position); }
+void Node::SetPosition(Vec3 position) {
+    if (!parent) return SetLocalPosition(position);
+    // Most of what moves hangs under a plain holder.
+    const Pose& above = parent->WorldPose();
+    SetLocalPosition(above.axes == glm::mat3(1) ? position - above.origin : parent->ToLocal(position));
+}
 
 Quat Node::Rotation() const { return parent ? parent->Rotation() * localRotation : localRotation; }
 

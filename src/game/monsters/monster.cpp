@@ -1,6 +1,6 @@
 #include "game/monsters/monster.h"
 
-#include "engine/physics/queries.h"
+#include "engine/physics/collider.h"
 #include "engine/render/material.h"
 #include "engine/render/sprite_renderer.h"
 #include "engine/scene/scene.h"
@@ -42,8 +42,8 @@ COMPONENT(Monster, Component,
 namespace {
 
 constexpr float bodyScale = 4;
+constexpr float arrivalTime = 0.25f;
 constexpr float climbSpeed = 5;
-constexpr float elbowRoom = 0.85f;
 constexpr float elbowPush = 0.05f;  // For each neighbour and step.
 
 struct LevelFactors {
@@ -91,7 +91,7 @@ void Monster::OnCreate() {
     monsterSpriteRenderer = GetInChildren<SpriteRenderer>();
     if (monsterSpriteRenderer) monsterMatOriginal = monsterSpriteRenderer->material;
     monsterMatHittedWhite = Load<Material>("Mats/MonsterHittedWhite");
-    ownLayer = LayerMask::Of("Monster");
+    hull = Get<Collider>();
     moveDistance = scalingValue = 1;
 }
 
@@ -134,7 +134,6 @@ void Monster::OnStep() {
     if (GameManager::instance->thisGameState != GameState::GameOver) MonsterStateLogic();
     if (!Live()) return;
 
-    if (lifeSlider) lifeSlider->SetPosition(Position() + Axis::up * (monsterHeight + lifeSliderOffset));
     MonsterScaling();
     MonsterRotationCheck();
     if (thisMonsterEnum == MonsterEnum::Walking || thisMonsterEnum == MonsterEnum::StickToTruck) return;
@@ -149,32 +148,46 @@ void Monster::TrackTruck() {
     distanceToTank = Distance(trunkPos, monsterPos);
 }
 
+void Monster::JoinCrowd(MonsterCrowd& crowd) const {
+    if (!hull || !hull->Live()) return;
+    // An attacker returns to its spot on every step. Counting it where it was shoved to would set a pack trembling.
+    const Vec2 back = thisMonsterEnum == MonsterEnum::Attack ? shove : Vec2();
+    const Bounds bounds = hull->WorldBounds();
+    const float radius = std::min(bounds.Size().x, bounds.Size().y) / 2;
+    crowd.Add({Vec2(Position()) - back, bounds.Center() - back, radius, Ref<Node>(node->GetHandle())});
+}
+
 void Monster::KeepDistance() {
-    nearbyUnits.clear();
-    Vec3 position = Position();
-    ForEachOverlap(Shape::Circle(position, elbowRoom), ownLayer, [&](Collider& other) {
-        if (other.node == node) return;
-        nearbyUnits.emplace_back(other.node->GetHandle());
-        position -= Normalized(other.Position() - position) * elbowPush;
-    });
-    if (!nearbyUnits.empty()) SetPosition(position);
+    const Vec3 position = Position();
+    shove = elbowPush * MonsterManager::instance->Crowd().Pressure(position, Ref<Node>(node->GetHandle()), nearbyUnits);
+    shove.y = std::max(shove.y, std::min(0.f, -position.y));  // Not into the ground.
+    if (shove != Vec2()) SetPosition(position + Vec3(shove, 0));
 }
 
 void Monster::MonsterScaling() {
     scalingValue = 1;
     if (!fixSpeedWithScaling) return;
     scalingTimer += Time::Delta() * scalingSpeed * scalingSpeedMultiplier * monsterBodySpeed;
+    if (scalingTimer > 2 * pi) scalingTimer -= 2 * pi;
+    scalingValue = 1 + 0.65f * std::sin(scalingTimer);
+    breathed = true;
+}
+
+void Monster::OnLateFrame() {
+    if (lifeSlider) lifeSlider->SetPosition(node->ShownPosition() + Axis::up * (monsterHeight + lifeSliderOffset));
+    const bool growing = arrival > 0 && arrival < 1;
+    if (!std::exchange(breathed, false) && !growing) return;
+    arrival = isBossMonster ? 1 : std::min(arrival + Time::Delta() / arrivalTime, 1.f);
+    const float size = monsterScaleMultiplier * bodyScale * arrival;
     const Vec2 breath{std::cos(scalingTimer), std::sin(scalingTimer)};
-    scalingValue = 1 + 0.65f * breath.y;
-    const Vec2 scale = (1.f + scalingAmplitude * 0.2f * breath) * monsterScaleMultiplier * bodyScale;
+    const Vec2 scale = (1.f + scalingAmplitude * 0.2f * breath) * size;
     monsterSpriteRenderer->node->SetLocalScale({originalSpriteFaceRight ? scale.x : -scale.x, scale.y, 0});
 }
 
 void Monster::MonsterRotationCheck() {
-    if (!shakedOver) return;
-    constexpr Quat unturned{1, 0, 0, 0}, turnedAbout{0, 0, 1, 0};
-    const Quat facing = inTruckRight() ? turnedAbout : unturned;
-    if (Node& body = *monsterSpriteRenderer->node; body.LocalRotation() != facing) body.SetLocalRotation(facing);
+    if (!shakedOver || turnedAbout == inTruckRight()) return;
+    turnedAbout = inTruckRight();
+    monsterSpriteRenderer->node->SetLocalRotation(Euler(0, *turnedAbout ? 180 : 0, 0));
 }
 
 void Monster::MonsterStateLogic() {

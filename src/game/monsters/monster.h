@@ -1,5 +1,7 @@
 #pragma once
 
+#include <optional>
+
 #include "engine/base/curve.h"
 #include "engine/scene/component.h"
 
@@ -8,6 +10,7 @@ class Material;
 class MonsterAttackRangeIndicator;
 class MonsterBuffDisplay;
 class MonsterBuffEffectSystem;
+class MonsterCrowd;
 class MonsterDataBaseSO;
 class SpriteRenderer;
 struct MonsterLevelData;
@@ -95,6 +98,8 @@ public:
     /// May be run again, to bring the monster back at full life.
     void OnStart() override;
     void OnStep() override;
+    /// Shows what the steps have worked out: at high speed a frame holds many of them.
+    void OnLateFrame() override;
     void OnDisable() override;
 
     static Vec3 TruckPosition();
@@ -187,7 +192,10 @@ protected:
     virtual Vec3 Muzzle() const { return Position(); }
 
 private:
+    friend class MonsterManager;
+
     void TrackTruck();
+    void JoinCrowd(MonsterCrowd& crowd) const;
     void KeepDistance();
     float CritChance() const;
     float BoostedDamage(float damage);
@@ -202,5 +210,9 @@ private:
     void TakeTick() { Hitted(std::min(0.02f * lifeMax, 10.f)); }
 
     bool begun = false;
-    LayerMask ownLayer;
+    Ref<Collider> hull;
+    float arrival = 0;                ///< Its body grows to full size as this reaches 1.
+    Vec2 shove;                       ///< How far its neighbours moved it in the last step.
+    bool breathed = false;            ///< Since the last frame.
+    std::optional<bool> turnedAbout;  ///< Which way the body was last made to face.
 };

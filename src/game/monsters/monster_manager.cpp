@@ -168,6 +168,7 @@ Routine MonsterManager::ActiveMonsters() {
             std::span(toActiveMonstersList).first(std::min<size_t>(batchSize, toActiveMonstersList.size()));
         for (auto monster : batch) {
             monster->SetActive(true);
+            Spawn("Effects/monsterArrival", monster->monsterPosFixed());
             monstersList.push_back(monster);
         }
         toActiveMonstersList.erase(toActiveMonstersList.begin(), toActiveMonstersList.begin() + batch.size());
@@ -185,6 +186,14 @@ void MonsterManager::Enlist(Ref<Monster> monster) {
 void MonsterManager::Untrack(Ref<Monster> monster) {
     const auto found = std::ranges::find(monsters, monster.GetHandle(), &Ref<Monster>::GetHandle);
     if (found != monsters.end()) monsters.erase(found);
+}
+
+MonsterCrowd& MonsterManager::Crowd() {
+    if (const uint32_t step = Service<Clocks>().step; std::exchange(crowdStep, step) != step) {
+        for (auto monster : monsters) monster->JoinCrowd(crowd);
+        crowd.Pack(Monster::TruckPosition().x);
+    }
+    return crowd;
 }
 
 void MonsterManager::MonsterDead(Ref<Monster> monster) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/scene/component.h"
+#include "game/monsters/monster_crowd.h"
 
 class AudioClip;
 class Monster;
@@ -88,6 +89,8 @@ private:
 
     void Track(Ref<Monster> monster) { monsters.push_back(monster); }
     void Untrack(Ref<Monster> monster);
+    /// Gathered when the first monster of a step asks.
+    MonsterCrowd& Crowd();
 
     void LoadMonsters();
     void UpdateWaveIndexDataDisplay();
@@ -103,5 +106,7 @@ private:
     void EndWave();
 
     RoutineId grouping{};
+    MonsterCrowd crowd;
+    uint32_t crowdStep = 0;
     std::vector<Ref<AudioClip>> deathCries;
 };

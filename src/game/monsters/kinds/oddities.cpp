@@ -36,11 +36,14 @@ void MonsterBomb::Explosion() {
 }
 
 void MonsterMother::SummonMonsters() {
+    const char levelLetter = monsterSpriteRenderer->sprite->Path().back();
+    const auto colours = Load<Sprite>(fmt::format("monsters/gliding_{}", levelLetter));
     for (bool left : {true, false}) {
         const auto glider = Spawn<MonsterGliding>("Monsters/monsterGliding", Position(), node->Parent());
         glider->dirToTank = dirToTank;
         glider->SetGlidingDir(left);
         glider->lifeMax = lifeMax;
+        glider->monsterSpriteRenderer->sprite = colours;
         MonsterManager::instance->Enlist(glider);
     }
     AudioManager::instance->PlayClip("Audio/Monster/hatch");

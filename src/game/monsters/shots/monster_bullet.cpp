@@ -5,6 +5,7 @@
 #include "engine/render/line_renderer.h"
 #include "engine/scene/scene.h"
 #include "game/monsters/monster.h"
+#include "game/truck/body/shields.h"
 
 COMPONENT(MonsterBullet, Component, FIELDS(moveDir, moveSpeed, bulletDamage));
 COMPONENT(MonsterThrowerBullet, MonsterBullet);
@@ -19,8 +20,8 @@ void MonsterBullet::OnStep() {
     if (Position().y < 0) Burst();
 }
 
-void MonsterBullet::OnTriggerEnter([[maybe_unused]] Collider& other) {
-    // TODO(digging): return unless the other collider carries the TrunkShield.
+void MonsterBullet::OnTriggerEnter(Collider& other) {
+    if (!other.Get<TrunkShield>()) return;
     Monster::HurtTruck(bulletDamage, Position());
     Burst();
 }
