@@ -90,8 +90,10 @@ void BackGroundManager::SetSkys() {
 
 void BackGroundManager::SetMountains() {
     PlaceBesideWorld(*mountainLeft, *mountainRight);
+    const GroundAssetPatternSO& pattern = *TextureManager::instance->currentGroundAssetPattern;
     for (Ref<Node> mountain : {mountainLeft, mountainRight}) {
-        mountain->GetInChildren<SpriteRenderer>()->sprite = TextureManager::instance->currentGroundAssetPattern->cliff;
+        mountain->Find("rock")->Get<SpriteRenderer>()->sprite = pattern.cliff;
+        mountain->Find("ground")->Get<SpriteRenderer>()->sprite = pattern.farSurface;
     }
 }
 

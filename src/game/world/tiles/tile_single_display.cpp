@@ -127,13 +127,15 @@ void TileSingleDisplay::SpawnTileSpriteRenderer() {
     }
     SpriteRenderer& renderer = *tileSpriteRenderer;
     renderer.sprite = ChooseSprite();
-    renderer.order = renderer.sprite == Textures::instance->earthMidMidSprite ? fogOrder : tileOrder;
+    const bool fog = renderer.sprite == Textures::instance->earthMidMidSprite;
+    renderer.order = fog ? fogOrder : tileOrder;
     const float brightness = burned ? 0.85f : tile->yPos < -9 ? 0.8f : 1;
     renderer.color = {brightness, brightness, brightness};
     renderer.node->SetLocalScale(SpriteScale());
     // Mirroring breaks up the pattern of long floors, ceilings and fog.
-    const bool symmetric = leftTile && rightTile && (thisTileType == AllDark || !topTile || !bottomTile);
-    renderer.flipX = symmetric && !tile->Is(Stone) && Quirk(*tile) % 2;
+    const bool level = leftTile && rightTile && (!topTile || !bottomTile) && !tile->Is(Stone);
+    renderer.flipX = (fog || level) && Quirk(*tile) % 2;
+    renderer.flipY = fog && Quirk(*tile) / 2 % 2;
     tile->tileSpriteRenderer->SetActive(false);
 
     const MinerRobot& robot = *MinerRobot::instance;
