@@ -44,6 +44,7 @@ public:
     void CameraShakeOver() { node->SetAngle(0); }
     void UpdateRenderingLayers();
     void ChangeRenderingMode();
+    // TODO(surface): FocusOnMinerBox, CameraFellowDetectorBegin and CameraFellowDetectorOver, with their fields.
 
 private:
     float SizeOnThisScreen(float size) const { return mobileVersion ? size + cameraSizeAddidional : size; }

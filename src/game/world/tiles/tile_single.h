@@ -50,6 +50,7 @@ public:
     /// Has the display choose its shape again shortly.
     void UpdateTileDisplay();
 
+    void SetTileMineralValue(float value) { tileMineralValue = value; }
     void SetTileTypeByMineralValue();
     void NormalTileBecomeMineralTile();
     void RenderTile();

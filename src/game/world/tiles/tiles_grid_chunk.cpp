@@ -39,6 +39,7 @@ void TilesGridChunk::Show() {
     spawned = true;
     CreateTiles();
     LinkTiles();
+    // TODO(finds): a chunk whose thisTilesChunk is BigRoom or SmallRoom spawns Prefab/roomStuff at its centre.
     After(0.1f, &TilesGridChunk::ShowFirstLayer);
 }
 
@@ -55,7 +56,7 @@ void TilesGridChunk::CreateTiles() {
             tile.currentTilesGridChunk = this;
             tile.localXPos = x;
             tile.localYPos = y;
-            tile.tileMineralValue = NoiseMapReader::instance->GetGlobalNoiseValue(firstColumn + x, bottomRow - y);
+            tile.SetTileMineralValue(NoiseMapReader::instance->GetGlobalNoiseValue(firstColumn + x, bottomRow - y));
             tile.RenderTile();
             tilesList.push_back(&tile);
         }
@@ -91,25 +92,40 @@ void TilesGridChunk::ShowFirstLayer() {
 }
 
 Ref<TilesGridChunk> TilesGridChunk::BeginMerge(bool& merged, int right, int down) const {
-    if (merged) return nullptr;
     const Ref<TilesGridChunk> other = TilesGridChunkManager::instance->GetChunkByXY(X + right, Y + down);
     merged = !other || other->node->ActiveSelf();
     return merged ? other : nullptr;
 }
 
 void TilesGridChunk::CheckMergeRight() {
-    if (const auto other = BeginMerge(mergeRight, 1, 0)) Join(rightTiles, other->leftTiles);
+    if (!mergeRight) MergeRight();
 }
 
 void TilesGridChunk::CheckMergeDown() {
-    if (const auto other = BeginMerge(mergeDown, 0, 1)) Join(bottomTiles, other->topTiles);
+    if (!mergeDown) MergeDown();
 }
 
 void TilesGridChunk::CheckMergeTopRight() {
-    if (const auto other = BeginMerge(mergeTopRight, 1, -1)) Join({&topRightTile, 1}, {&other->bottomLeftTile, 1});
+    if (!mergeTopRight) MergeTopRight();
 }
 
 void TilesGridChunk::CheckMergeBottomRight() {
+    if (!mergeBottomRight) MergeBottomRight();
+}
+
+void TilesGridChunk::MergeRight() {
+    if (const auto other = BeginMerge(mergeRight, 1, 0)) Join(rightTiles, other->leftTiles);
+}
+
+void TilesGridChunk::MergeDown() {
+    if (const auto other = BeginMerge(mergeDown, 0, 1)) Join(bottomTiles, other->topTiles);
+}
+
+void TilesGridChunk::MergeTopRight() {
+    if (const auto other = BeginMerge(mergeTopRight, 1, -1)) Join({&topRightTile, 1}, {&other->bottomLeftTile, 1});
+}
+
+void TilesGridChunk::MergeBottomRight() {
     if (const auto other = BeginMerge(mergeBottomRight, 1, 1)) Join({&bottomRightTile, 1}, {&other->topLeftTile, 1});
 }
 

@@ -43,12 +43,16 @@ public:
 
     /// Gives `center` those tiles as neighbours. If one of them is already dug away, `center` is revealed instead.
     static void AddTileSingleArroundingTiles(Ref<TileSingle> center, std::span<const Ref<TileSingle>> tiles);
-    /// Gives each tile of a border the up to three that it touches in the border facing it.
+    /// Gives each tile of a border the up to three that it touches in the border facing it, be they rows or columns.
     static void MergeTwoRowTiles(std::span<const Ref<TileSingle>> border, std::span<const Ref<TileSingle>> facing);
 
 private:
     void CreateTiles();
     void LinkTiles();
+    void MergeRight();
+    void MergeDown();
+    void MergeTopRight();
+    void MergeBottomRight();
     /// The neighbour to merge with now, if there is one; `merged` stays false while it has to be waited for.
     Ref<TilesGridChunk> BeginMerge(bool& merged, int right, int down) const;
 };
