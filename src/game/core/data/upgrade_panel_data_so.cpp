@@ -1,11 +1,18 @@
 #include "game/core/data/upgrade_panel_data_so.h"
 
+#include "engine/render/sprite.h"
+#include "game/core/localisation/localisation_system.h"
+
 STRUCT(UpgradeSingleData,
-       FIELDS(upgradeName, upgradeNameCH, maxLevel, percentMode, valueDisplayFixValue, unlockedCondition,
+       FIELDS(upgradeName, upgradeNameCH, icon, maxLevel, percentMode, valueDisplayFixValue, unlockedCondition,
               upgradeSceneIndex, hide, priceOverrideList, redDiamondNeedList, greenDiamondNeedList, blueDiamondNeedList,
               descriptionAdditional, descriptionAdditionalCH, upgradeIntroduction, upgradeIntroductionCH));
 DATA_ASSET(UpgradePanelDataSO, Resource,
-           FIELDS(thisUpgradePanelDataSOType, pageName, pageNameENOverride, pageNameCH, upgrades));
+           FIELDS(thisUpgradePanelDataSOType, pageName, pageNameENOverride, pageNameCH, icon, upgrades));
+
+std::string UpgradePanelDataSO::ShownName() const {
+    return LocalisationSystem::Pick(pageNameENOverride.empty() ? pageName : pageNameENOverride, pageNameCH);
+}
 
 int UpgradePanelDataSO::GetOverridePrice(std::string_view upgradeName, int level) const {
     return ListEntry(&UpgradeSingleData::priceOverrideList, upgradeName, level);

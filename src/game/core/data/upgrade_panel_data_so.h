@@ -2,10 +2,13 @@
 
 #include "engine/assets/resources.h"
 
+class Sprite;
+
 /// One row of an upgrade page.
 struct UpgradeSingleData {
     std::string upgradeName;  ///< Capitalised and put after the page's name, it gives the stem.
     std::string upgradeNameCH;
+    Ref<Sprite> icon;
     int maxLevel = 0;
     bool percentMode = false;
     float valueDisplayFixValue = 1;  ///< A factor on the value shown.
@@ -32,8 +35,11 @@ public:
     std::string pageName;  ///< The key.
     std::string pageNameENOverride;
     std::string pageNameCH;
+    Ref<Sprite> icon;
     std::vector<UpgradeSingleData> upgrades;
 
+    /// The name in the player's language.
+    std::string ShownName() const;
     /// The stem that a row of this page sells: "mining" and "bagSize" give "miningBagSize".
     std::string StemOf(const UpgradeSingleData& row) const { return pageName + Capitalized(row.upgradeName); }
 
