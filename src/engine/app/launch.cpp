@@ -8,6 +8,7 @@
 #include "engine/render/graphics.h"
 #include "engine/render/screen.h"
 #include "engine/scene/scene.h"
+#include "engine/scene/template_variant.h"
 #include "engine/ui/ui.h"
 
 namespace {
@@ -38,7 +39,7 @@ Launch::Launch(const LaunchOptions& options) : Engine(EngineOptions(options)), f
     if (!Scene::Exists(firstScene)) Fail("there is no scene \"{}\"; the scenes are {}", firstScene, SceneNames());
     Service<Files>().folder = options.dataFolder;
     Service<Screen>().size = options.screenSize;
-    Service<Application>().touch = Service<Ui>().touchLayout = options.touch;
+    Service<Application>().touch = Service<Ui>().touchLayout = Service<TemplateVariant>().touch = options.touch;
 }
 
 void Launch::Start() {

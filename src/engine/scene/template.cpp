@@ -3,6 +3,7 @@
 #include "engine/base/log.h"
 #include "engine/scene/cloner.h"
 #include "engine/scene/component.h"
+#include "engine/scene/template_variant.h"
 
 RESOURCE(Template);
 
@@ -25,6 +26,8 @@ Vec3 ReadScale(const Data& data) {
     return data.IsList() && data.Items().size() == 2 ? Vec3(data.As<Vec2>(), 1) : data.As<Vec3>();
 }
 
+const Data* TouchOverrides(const Data& node) { return Service<TemplateVariant>().touch ? node.Find("touch") : nullptr; }
+
 }  // namespace
 
 /// Builds the nodes of one file first and reads the components' fields afterwards, when all they may name exists.
@@ -42,7 +45,8 @@ public:
 
 private:
     static std::unique_ptr<Node> Begin(const Data& data) {
-        const Data* path = data.Find("base");
+        const Data* touch = TouchOverrides(data);
+        const Data* path = (touch && touch->Find("base") ? *touch : data).Find("base");
         if (!path) return std::unique_ptr<Node>(new Node);
         const auto base = TryLoad<Template>(path->Text());
         if (!base) path->Fail(fmt::format("there is no template '{}'", path->Text()));
@@ -52,13 +56,14 @@ private:
     void Apply(const Data& data, Node& node) {
         for (const Data& entry : data.Entries()) {
             const std::string& key = entry.Key();
-            if (key == "base" || key == "children") continue;
+            if (key == "base" || key == "children" || key == "touch") continue;
             if (!ApplyProperty(entry, node)) ApplyComponent(entry, node);
         }
         if (const Data* children = data.Find("children")) {
             const std::vector<Ref<Node>> inherited = node.ChildList();
             for (const Data& child : children->Items()) ApplyChild(child, node, inherited);
         }
+        if (const Data* touch = TouchOverrides(data)) Apply(*touch, node);
     }
 
     static bool ApplyProperty(const Data& entry, Node& node) {
