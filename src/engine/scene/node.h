@@ -210,7 +210,8 @@ private:
     Vec3 localScale{1};
     mutable Pose world;
     mutable uint8_t stale = staleOrigin | staleAxes;
-    bool watched = false;  ///< A component wants OnMoved.
+    mutable uint8_t staleBelow = 0;  ///< What is known to be stale in every child, which spares a move the visits.
+    bool watched = false;            ///< A component wants OnMoved.
     bool activeSelf = true;
     bool active = false;
     bool doomed = false;  ///< Its own destruction was asked for.

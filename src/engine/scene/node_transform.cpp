@@ -80,6 +80,8 @@ void Node::MarkStale(uint8_t parts) {
             if (component->Handles(Handler::OnMoved)) component->OnMoved();
         }
     }
+    if ((staleBelow & parts) == parts) return;
+    staleBelow |= parts;
     for (Node* child : children) child->MarkStale(parts);
 }
 
@@ -89,6 +91,7 @@ void Node::Refresh() const {
     if (stale & staleAxes) world.axes = above.axes * AxesOf(localRotation, localScale);
     world.origin = above.Point(localPosition);
     stale = 0;
+    if (parent) parent->staleBelow = 0;
 }
 
 void Node::RememberMotion() {
