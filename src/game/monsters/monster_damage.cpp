@@ -18,6 +18,7 @@
 #include "game/progression/relics/relic_manager.h"
 #include "game/progression/relics/relic_rainbow_manager.h"
 #include "game/world/level/level_map_data_so.h"
+#include "game/truck/shots/damage_base.h"
 
 namespace {
 
@@ -154,7 +155,9 @@ void Monster::DropLoot() {
     }
     // TODO(finds): at monsterResearchRelicDropChance, "Prefab/treasureMinerals/TreasureMineral_relic" falls from here.
     if (isBossMonster) DropBossLoot();
-    // TODO(combat): with the body-bomb relic, at bodyBombPercentValue, a "Bullets/bodyBomb" here deals 0.2 * lifeMax.
+    if (relics.bodyBombCount > 0 && Random::Chance(relics.bodyBombPercentValue)) {
+        Spawn<DamageBase>("Bullets/bodyBomb", Position())->SetDamageValue(0.2f * lifeMax);
+    }
 }
 
 void Monster::DropBossLoot() {

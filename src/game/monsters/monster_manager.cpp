@@ -14,6 +14,8 @@
 #include "game/truck/body/shields.h"
 #include "game/truck/truck_life.h"
 #include "game/world/level/level_map_data_so.h"
+#include "game/truck/weapons/weapons_manager.h"
+#include "game/truck/weapons/weapons_damage_statistics_manager.h"
 
 COMPONENT(MonsterManager, Component,
           FIELDS(thisMonsterState, monsters, monstersList, toActiveMonstersList, monsterSpawnTimer, waveInterval,
@@ -104,7 +106,7 @@ void MonsterManager::SpawnMonsters() {
     grouping = Run(SpawnGroups(WaveString()));
     GameManager::instance->MonsterShow();
     waveInterval = DebugManager::instance->skipSpawnMonsterWaitingTime ? 1 : waveInterval + waveIntervalIncrements;
-    // TODO(combat): the damage statistics are reset.
+    WeaponsDamageStatisticsManager::instance->ResetDamageData();
     Run(ActiveMonsters());
     if (auto recorder = WaveDataManager::instance) recorder->WaveBegin();
     BGMPlayerManager::instance->EnterFightMode();
@@ -221,7 +223,7 @@ void MonsterManager::EndWave() {
     UpdateWaveIndexDataDisplay();
     thisMonsterState = MonstersState::NoMonsters;
     GameManager::instance->AllMonsterDead();
-    // TODO(combat): the weapons manager refreshes its weapons for the wave's end.
+    WeaponsManager::instance->WeaponsUpdateData();
     RelicManager::instance->NewWaveEnd();
     BGMPlayerManager::instance->EnterMiningMode();
     AudioManager::instance->PlayClip("Audio/Warning/waveCleared");

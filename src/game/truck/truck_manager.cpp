@@ -6,6 +6,7 @@
 #include "game/truck/body/shields.h"
 #include "game/truck/body/truck_animation.h"
 #include "game/truck/miner_truck.h"
+#include "game/truck/weapons/weapons_manager.h"
 
 COMPONENT(TruckSelf, Component,
           FIELDS(truckSize, truckMoveSpeedMultiplier, attackSpeedMultiplier, attackDamageMultiplier, lifeMultiplier,
@@ -16,7 +17,10 @@ COMPONENT(TruckManager, Component, ORDER(-510),
                  truckSize));
 
 void TruckSelf::OnEnable() {
-    // TODO(combat): with a weaponsRoot and a WeaponsManager, hand it the root and make its node a child of the root.
+    const auto weapons = WeaponsManager::instance;
+    if (!weaponsRoot || !weapons || !GetInParents<MinerTruck>()) return;
+    weapons->weaponsRoot = weaponsRoot;
+    weapons->node->SetParentKeepingLocal(weaponsRoot);
 }
 
 void TruckSelf::OnStart() {

@@ -16,6 +16,7 @@
 #include "game/truck/truck_life.h"
 #include "game/truck/truck_manager.h"
 #include "game/world/level/level_map_data_so.h"
+#include "game/truck/weapons/weapons_manager.h"
 
 void GameManager::LandingCompleted() {
     PlanetLandingShip::instance->SetActive(false);
@@ -39,7 +40,7 @@ void GameManager::MinerRobotGetOffTruck() {
     AudioManager::instance->PlayClip("Audio/Robot/leaveTruck");
     if (thisGameState == GameState::TeachingNoMonster) return;
     thisGameState = GameState::Mining;
-    // TODO(combat): WeaponsManager WeaponsUpdateData.
+    WeaponsManager::instance->WeaponsUpdateData();
 }
 
 void GameManager::MinerRobotBackToTruck() {
@@ -51,7 +52,7 @@ void GameManager::MinerRobotBackToTruck() {
     miner.node->SetLocalPosition({0, 0.25f, 0});
     thisGameState = GameState::TankMoving;
     // TODO(tutorial): TipsDataManager's truck-move tip, if there is one.
-    // TODO(combat): WeaponsManager WeaponsUpdateData.
+    WeaponsManager::instance->WeaponsUpdateData();
     if (miner.thisMiningToolUsing == MinerRobot::MiningToolUsingEnum::Drill) miner.miningToolDrill->ColdDownFast();
 }
 
@@ -61,7 +62,7 @@ void GameManager::TruckDestroyed() {
     MonsterManager::instance->AllMonstersMoveAway();
     // TODO(loop): MainCanvas SpawnGameOverPanel.
     ShowBasePanels(false);
-    // TODO(combat): WeaponsManager TurnOffAllWeaponManagers.
+    WeaponsManager::instance->TurnOffAllWeaponManagers();
     MoneyManager::instance->LostPartTemporaryDiamond();
     if (TruckManager::instance) TruckManager::instance->TruckDestroyed();
     TimeSlowDown();

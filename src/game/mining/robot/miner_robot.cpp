@@ -21,6 +21,7 @@
 #include "game/truck/miner_truck.h"
 #include "game/world/tiles/ground_tiles_map_manager.h"
 #include "game/world/tiles/tiles_grid_chunk_manager.h"
+#include "game/truck/weapons/weapons_manager.h"
 
 COMPONENT(MinerRobot, Component,
           FIELDS(horizontalValue, verticalValue, globalPosX, globalPosY, moveDir, tavoCharacter, tileLayerMask, posXMin,
@@ -217,7 +218,7 @@ void MinerRobot::WatchDepth() {
     maxDepth = depth;
     if (RelicManager::instance->explorerMedalCount > 0) {
         RelicManager::instance->UpdateExplorerMedalDepth();
-        // TODO(combat): WeaponsManager WeaponsUpdateData.
+        WeaponsManager::instance->WeaponsUpdateData();
     }
     RoundDataManager::instance->UpdateDeepReached(maxDepth);
 }

@@ -14,6 +14,7 @@
 #include "game/truck/miner_truck.h"
 #include "game/truck/truck_life.h"
 #include "game/world/tiles/tiles_manager.h"
+#include "game/truck/weapons/weapons_manager.h"
 
 COMPONENT(RelicManager, RelicHolder, ORDER(RelicManager::order), FIELDS(RELICS(RELIC_FIELDS)),
           FIELDS(aiLearningGunDamageAdditional, aiLearningSniperDamageAdditional, discountTodayThisWaveActive,
@@ -42,11 +43,11 @@ std::array<Ref<RelicHolder>, 2> OtherHolders() {
 int Gold() { return MoneyManager::instance->goldCount; }
 
 void RefreshWeapons() {
-    // TODO(combat): WeaponsManager, if there is one, reloads its weapons (WeaponsUpdateData).
+    if (auto weapons = WeaponsManager::instance) weapons->WeaponsUpdateData();
 }
 
 void RefreshGuns() {
-    // TODO(combat): WeaponsManager reloads its guns and snipers (WeaponsGunsUpdateData).
+    if (auto weapons = WeaponsManager::instance) weapons->WeaponsGunsUpdateData();
 }
 
 void RefreshUpgradeRows() {

@@ -12,7 +12,7 @@
 
 // Ahead of the truck, whose model takes the manager aboard.
 COMPONENT(WeaponsManager, Component, FIELDS(weaponManagers, WEAPON_KINDS(KIND_FIELDS) weaponsList, weaponsRoot),
-          OPERATIONS(GetWeapons, WeaponsUpdateData), ORDER(-200));
+          OPERATIONS(GetWeapons, WeaponsUpdateData), ORDER(-520));
 
 namespace {
 
