@@ -17,8 +17,8 @@
 #include "game/progression/money/gold_flying.h"
 #include "game/progression/relics/relic_manager.h"
 #include "game/progression/relics/relic_rainbow_manager.h"
-#include "game/world/level/level_map_data_so.h"
 #include "game/truck/shots/damage_base.h"
+#include "game/world/level/level_map_data_so.h"
 
 namespace {
 

@@ -13,9 +13,9 @@
 #include "game/progression/relics/relic_manager.h"
 #include "game/truck/body/shields.h"
 #include "game/truck/truck_life.h"
-#include "game/world/level/level_map_data_so.h"
-#include "game/truck/weapons/weapons_manager.h"
 #include "game/truck/weapons/weapons_damage_statistics_manager.h"
+#include "game/truck/weapons/weapons_manager.h"
+#include "game/world/level/level_map_data_so.h"
 
 COMPONENT(MonsterManager, Component,
           FIELDS(thisMonsterState, monsters, monstersList, toActiveMonstersList, monsterSpawnTimer, waveInterval,

@@ -197,7 +197,9 @@ TEST_F(WeaponsTest, AShotKeepsTheStatusesOfItsFamilyThatItHasRolled) {
 
 TEST_F(WeaponsTest, ABulletHitsOneMonsterAndABlastAllInItsRadius) {
     const std::array pair{PlaceStill({20, 5}), PlaceStill({20, 5})};
-    const auto hurt = [&] { return std::ranges::count_if(pair, [](auto monster) { return monster->lifePercent() < 1; }); };
+    const auto hurt = [&] {
+        return std::ranges::count_if(pair, [](auto monster) { return monster->lifePercent() < 1; });
+    };
     Shot("bullet")->SetPosition(pair[0]->monsterPosFixed());
     Wait(0.2f);
     EXPECT_EQ(hurt(), 1);

@@ -15,8 +15,8 @@
 #include "game/truck/miner_truck.h"
 #include "game/truck/truck_life.h"
 #include "game/truck/truck_manager.h"
-#include "game/world/level/level_map_data_so.h"
 #include "game/truck/weapons/weapons_manager.h"
+#include "game/world/level/level_map_data_so.h"
 
 void GameManager::LandingCompleted() {
     PlanetLandingShip::instance->SetActive(false);

@@ -13,8 +13,8 @@
 #include "game/truck/data/weapons_state_data_manager.h"
 #include "game/truck/miner_truck.h"
 #include "game/truck/truck_life.h"
-#include "game/world/tiles/tiles_manager.h"
 #include "game/truck/weapons/weapons_manager.h"
+#include "game/world/tiles/tiles_manager.h"
 
 COMPONENT(RelicManager, RelicHolder, ORDER(RelicManager::order), FIELDS(RELICS(RELIC_FIELDS)),
           FIELDS(aiLearningGunDamageAdditional, aiLearningSniperDamageAdditional, discountTodayThisWaveActive,

@@ -27,9 +27,9 @@ constexpr WeaponKind kinds[] = {WEAPON_KINDS(KIND_ROW)};
 
 /// From right to left.
 constexpr std::string_view mountingOrder[] = {
-    "gun",            "missile",      "laser",      "boomerange",   "teslaTower",      "gear",
-    "welding",        "topGun",       "sniper",     "thanosFinger", "electronicPoint", "lightningBall",
-    "horizontalWave", "flameThrower", "iceThrower", "topLightning", "gasolineBarrel"};
+    "gun",        "missile",      "laser",         "boomerange",      "teslaTower",    "gear",           "welding",
+    "topGun",     "sniper",       "thanosFinger",  "electronicPoint", "lightningBall", "horizontalWave", "flameThrower",
+    "iceThrower", "topLightning", "gasolineBarrel"};
 static_assert(std::ranges::is_permutation(mountingOrder, weaponKeys));
 
 const WeaponKind* KindOf(std::string_view key) {
