@@ -121,10 +121,8 @@ void RelicManager::RemoveRelic(const std::string& relicName) {
         holder->RemoveRelic(relicName);
         holder->DisplayRelics();
     }
-    if (RelicHolder::RemoveRelic(relicName)) {
-        RefreshWeapons();
-        DisplayRelics();
-    }
+    if (RelicHolder::RemoveRelic(relicName)) DisplayRelics();
+    RefreshWeapons();
     CountCopiesInAssets();
 }
 
