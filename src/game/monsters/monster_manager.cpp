@@ -16,6 +16,9 @@
 #include "game/truck/weapons/weapons_damage_statistics_manager.h"
 #include "game/truck/weapons/weapons_manager.h"
 #include "game/world/level/level_map_data_so.h"
+#include "game/ui_round/hud/main_canvas.h"
+#include "game/ui_round/hud/monster_wave_time_panel.h"
+#include "game/ui_round/hud/small_panels.h"
 
 COMPONENT(MonsterManager, Component,
           FIELDS(thisMonsterState, monsters, monstersList, toActiveMonstersList, monsterSpawnTimer, waveInterval,
@@ -60,7 +63,8 @@ int MonsterManager::WaveCount() const {
 }
 
 void MonsterManager::UpdateWaveIndexDataDisplay() {
-    // TODO(digging): MonsterWaveTimePanel shows the wave (RenderWaveIndexText) and the total (RenderWaveTotalText).
+    MonsterWaveTimePanel::instance->RenderWaveIndexText(waveIndex);
+    MonsterWaveTimePanel::instance->RenderWaveTotalText(WaveCount());
 }
 
 // The countdown
@@ -72,7 +76,7 @@ void MonsterManager::OnStep() {
         GameManager::instance->SpawnWanderingTrader();
     }
     if (monsterSpawnTimer > waveInterval) BeginWave();
-    // TODO(digging): MonsterWaveTimePanel's UpdateWaveTimeSlider(min(1, 1.2 * (1 - monsterSpawnTimer / waveInterval))).
+    MonsterWaveTimePanel::instance->UpdateWaveTimeSlider(std::min(1.f, 1.2f * (1 - monsterSpawnTimer / waveInterval)));
 }
 
 bool MonsterManager::CountdownRuns() const {
@@ -94,7 +98,7 @@ void MonsterManager::BeginWave() {
     SpawnMonsters();
     halfIntervalPass = false;
     GameManager::instance->NewWaveBegin();
-    // TODO(digging): TruckReturnPanel's HideReturnButton.
+    if (TruckReturnPanel::instance) TruckReturnPanel::instance->HideReturnButton();
 }
 
 void MonsterManager::SpawnMonsters() {
@@ -217,7 +221,7 @@ void MonsterManager::EndWave() {
     TruckRangeManager::instance->HideRange();
     if (++waveIndex >= WaveCount()) {
         allWavesSpawned = true;
-        // TODO(digging): MainCanvas's ShowTruckReturnPanel.
+        MainCanvas::instance->ShowTruckReturnPanel();
     }
     if (auto record = RoundDataManager::instance) record->SetWaveReached(waveIndex);
     UpdateWaveIndexDataDisplay();
@@ -228,7 +232,7 @@ void MonsterManager::EndWave() {
     BGMPlayerManager::instance->EnterMiningMode();
     AudioManager::instance->PlayClip("Audio/Warning/waveCleared");
     GameManager::instance->ShowWaveMapCanvas();
-    // TODO(digging): TruckReturnPanel's ShowReturnButton.
+    if (TruckReturnPanel::instance) TruckReturnPanel::instance->ShowReturnButton();
     // TODO(tutorial): OpenSceneEventsManager's WaveOver, in the tutorial scene.
 }
 
@@ -243,7 +247,7 @@ void MonsterManager::SkipToBossWave() {
     monsterSpawnTimer = 0;
     waveIndex = WaveCount() - 1;
     UpdateWaveIndexDataDisplay();
-    // TODO(digging): MonsterWaveTimePanel's BecomeBossWaveSlider.
+    MonsterWaveTimePanel::instance->BecomeBossWaveSlider();
     if (thisMonsterState == MonstersState::AtLeastOneMonster) --waveIndex;
 }
 

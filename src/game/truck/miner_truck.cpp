@@ -13,6 +13,8 @@
 #include "game/truck/body/truck_animation.h"
 #include "game/truck/truck_manager.h"
 #include "game/world/level/level_map_data_so.h"
+#include "game/ui_round/hud/mobile_canvas.h"
+#include "game/ui_round/hud/main_canvas.h"
 
 // Ahead of the game flow, which hides the truck when it starts.
 COMPONENT(MinerTruck, Component, ORDER(-520), OPERATIONS(LoadData),
@@ -33,7 +35,7 @@ void MinerTruck::LoadData() {
 
 void MinerTruck::OnFrame() {
     ReadInput();
-    // TODO(digging): also return while MainCanvas's showUpgradePanel is set.
+    if (MainCanvas::instance && MainCanvas::instance->showUpgradePanel) return;
     if (GameManager::instance->gamePausing) return;
     MoveRobotOffOrOn();
     if (RelicManager::instance->machineOilCount > 0) UpdateMachineOil();
@@ -41,9 +43,9 @@ void MinerTruck::OnFrame() {
 }
 
 void MinerTruck::ReadInput() {
-    // TODO(digging): with a MobileCanvas, take its horizontalValue and verticalValue instead.
-    horizontalValue = Input::Axis(InputAxis::Horizontal);
-    verticalValue = Input::Axis(InputAxis::Vertical);
+    const Vec2 steering = MobileCanvas::Steering();
+    horizontalValue = steering.x;
+    verticalValue = steering.y;
 
     const float x = Position().x;
     if ((x < worldLeftEdge && horizontalValue < 0) || (x > worldRightEdge && horizontalValue > 0)) horizontalValue = 0;

@@ -15,6 +15,7 @@
 #include "game/progression/money/gold_flying.h"
 #include "game/progression/relics/relic_manager.h"
 #include "game/truck/truck_manager.h"
+#include "game/ui_round/effects/effect_canvas.h"
 
 COMPONENT(TruckLife, Component,
           FIELDS(tankLifeMax, tankLifeCurrent, lifeSliderBG, lifeSliderValue, energyShieldObject, separaterPrefab,
@@ -60,7 +61,7 @@ void TruckLife::Hitted(float damageValue, Vec3 damagePos) {
 
     UpdateLifeSlider();
     SpawnDamageValueTextEffect(damage, damagePos);
-    // TODO(combat): EffectCanvas's SpawnTruckHittedEffectMask.
+    EffectCanvas::instance->SpawnTruckHittedEffectMask();
     RunHitRelics(damagePos);
     if (GameManager::instance->InTutorial()) return;
     RoundDataManager::instance->TruckHittedTimePlusOne();

@@ -4,6 +4,7 @@
 #include "engine/input/input.h"
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
+#include "game/ui_round/dialogue/dialogue_canvas.h"
 
 // It reads the keys before the focus navigation, so that dismissing it presses no button beneath.
 COMPONENT(StoryTextPanel, Component, FIELDS(storyText, canFadeOut, fadeOut, nextEventName, bgImage), ORDER(-60));
@@ -29,5 +30,5 @@ void StoryTextPanel::FadeOut() {
     TweenFade(Get<Image>(), 0, 0.5f).RealTime();
     TweenFade(bgImage, 0, 0.5f).RealTime();
     TweenFade(storyText, 0, 0.5f).RealTime();
-    // TODO(combat): when nextEventName is hubIntroductionEvent, DialogueCanvas SpaceSceneIntroduce.
+    if (nextEventName == hubIntroductionEvent && DialogueCanvas::instance) DialogueCanvas::instance->SpaceSceneIntroduce();
 }

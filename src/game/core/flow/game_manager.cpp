@@ -19,6 +19,8 @@
 #include "game/truck/miner_truck.h"
 #include "game/ui_hub/focus/controller_select_panel.h"
 #include "game/world/tiles/tiles_grid_chunk_manager.h"
+#include "game/ui_round/hud/main_canvas.h"
+#include "game/ui_round/effects/effect_canvas.h"
 
 // Early, so that everyone else finds it when created.
 COMPONENT(GameManager, Component, ORDER(-500),
@@ -92,7 +94,7 @@ void GameManager::SetUpTutorial() {
 }
 
 void GameManager::SetUIPanelSizeMultiplier() {
-    // TODO(digging): scaleMultiplier is the MainCanvas root's horizontal scale, if there is one.
+    if (MainCanvas::instance) scaleMultiplier = MainCanvas::instance->node->LocalScale().x;
 }
 
 Ref<LevelMapDataSO> GameManager::currentLevelMapData() const {
@@ -132,7 +134,7 @@ void GameManager::TimeSlowDown() {
 
 void GameManager::MenuButtonDown() {
     if (leaving) return;
-    // TODO(digging): return if there is no MainCanvas, or while its showUpgradePanel is set.
+    if (!MainCanvas::instance || MainCanvas::instance->showUpgradePanel) return;
     if (gamePausing) {
         // TODO(loop): if gamePauseCanvas is showing, its ResumeButtonClick.
         return;
@@ -151,18 +153,18 @@ void GameManager::ResetAllLevels() {
     }
 }
 
-void GameManager::ShowHud([[maybe_unused]] bool shown) {
-    // TODO(digging): show or hide the MainCanvas root, if there is one.
+void GameManager::ShowHud(bool shown) {
+    if (MainCanvas::instance) MainCanvas::instance->SetActive(shown);
 }
 
-void GameManager::ShowBasePanels([[maybe_unused]] bool shown) {
-    // TODO(digging): MainCanvas ShowBasePanelsRoot or HideBasePanelsRoot, if there is one.
+void GameManager::ShowBasePanels(bool shown) {
+    if (const auto hud = MainCanvas::instance) shown ? hud->ShowBasePanelsRoot() : hud->HideBasePanelsRoot();
 }
 
 void GameManager::ShowEffectCanvas() {
-    // TODO(finds): show the EffectCanvas.
+    EffectCanvas::instance->SetActive(true);
 }
 
 void GameManager::HideEffectCanvas() {
-    // TODO(finds): hide the EffectCanvas.
+    EffectCanvas::instance->SetActive(false);
 }

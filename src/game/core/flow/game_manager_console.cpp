@@ -3,6 +3,8 @@
 #include "engine/input/input.h"
 #include "game/core/camera/main_cam.h"
 #include "game/core/flow/game_manager.h"
+#include "game/ui_round/hud/main_canvas.h"
+#include "game/ui_round/dialogue/dialogue_canvas.h"
 
 void GameManager::ConsoleController() {
     using Input::Down;
@@ -13,11 +15,11 @@ void GameManager::ConsoleController() {
     if (Down(Key::U)) WeaponChooseBegin();
     if (Down(Key::I)) TrinketChooseBegin();
     if (Down(Key::M)) ShowOrHideMapPanel();
-    // TODO(combat): T is DialogueCanvas DialogueBegin.
+    if (Down(Key::T) && DialogueCanvas::instance) DialogueCanvas::instance->DialogueBegin();
     if (Down(Key::O)) GameSpeedUp();
     if (Input::Up(Key::O)) GameSpeedDown();
     // TODO(hub): L is PlayerExperienceManager AddLevelUpNeedExperience.
     if (Down(Key::B)) GoToGameEndingScene();
     if (Down(Key::V) && MainCam::instance) MainCam::instance->ChangeRenderingMode();
-    // TODO(digging): K is MainCanvas ShowOrHideOptionsPanel.
+    if (Down(Key::K) && MainCanvas::instance) MainCanvas::instance->ShowOrHideOptionsPanel();
 }

@@ -4,6 +4,9 @@
 #include "game/core/flow/game_manager.h"
 #include "game/core/settings/debug_manager.h"
 #include "game/progression/unlocks/blue_print_and_unlock_manager.h"
+#include "game/ui_round/hud/main_canvas.h"
+#include "game/ui_round/wave_map/wave_map_canvas.h"
+#include "game/monsters/monster_manager.h"
 
 void GameManager::BeginChoice() {
     ShowBasePanels(false);
@@ -61,14 +64,21 @@ void GameManager::FindTreasureMineralOfTrinket() {
 void GameManager::ShowWaveMapCanvas() { After(0.25f, &GameManager::ShowWaveMapCanvasDelay); }
 
 void GameManager::ShowWaveMapCanvasDelay() {
-    // TODO(loop): if there is a WaveMapCanvas: unless the switch skipWaveMapCanvas is on, BeginChoice(),
-    // ShowHud(false), show it and WaveEndShow; in any case ReachWave(MonsterManager's waveIndex - 1).
+    const auto map = WaveMapCanvas::instance;
+    if (!map) return;
+    if (!DebugManager::instance->skipWaveMapCanvas) {
+    BeginChoice();
+    ShowHud(false);
+    map->SetActive(true);
+    map->WaveEndShow();
+    }
+    map->ReachWave(MonsterManager::instance->waveIndex - 1);
 }
 
 void GameManager::HideWaveMapCanvas() {
     ShowHud(true);
     EndChoice();
-    // TODO(loop): hide the WaveMapCanvas.
+    if (WaveMapCanvas::instance) WaveMapCanvas::instance->SetActive(false);
 }
 
 void GameManager::SpawnTraderShop() {
@@ -82,12 +92,5 @@ void GameManager::ExitTraderShop() {
 }
 
 void GameManager::ShowOrHideMapPanel() {
-    showingMap = !showingMap;
-    if (showingMap) {
-        GamePause();
-        // TODO(digging): MainCanvas ShowMapPanel.
-    } else {
-        GameUnPause();
-        // TODO(digging): MainCanvas HideMapPanel.
-    }
+    if (const auto hud = MainCanvas::instance) showingMap ? hud->HideMapPanel() : hud->ShowMapPanel();
 }

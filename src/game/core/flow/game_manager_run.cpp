@@ -17,6 +17,9 @@
 #include "game/truck/truck_manager.h"
 #include "game/truck/weapons/weapons_manager.h"
 #include "game/world/level/level_map_data_so.h"
+#include "game/ui_round/hud/main_canvas.h"
+#include "game/ui_round/dialogue/dialogue_canvas.h"
+#include "game/ui_round/hud/monster_wave_time_panel.h"
 
 void GameManager::LandingCompleted() {
     PlanetLandingShip::instance->SetActive(false);
@@ -30,7 +33,7 @@ void GameManager::LandingCompleted() {
 }
 
 void GameManager::BeginLandingCompletedDialogue() {
-    // TODO(combat): DialogueCanvas LandingCompletedDialogueBegin.
+    DialogueCanvas::instance->LandingCompletedDialogueBegin();
 }
 
 void GameManager::MinerRobotGetOffTruck() {
@@ -60,7 +63,7 @@ void GameManager::TruckDestroyed() {
     if (RunIsOver() || leaving) return;
     thisGameState = GameState::GameOver;
     MonsterManager::instance->AllMonstersMoveAway();
-    // TODO(loop): MainCanvas SpawnGameOverPanel.
+    MainCanvas::instance->SpawnGameOverPanel();
     ShowBasePanels(false);
     WeaponsManager::instance->TurnOffAllWeaponManagers();
     MoneyManager::instance->LostPartTemporaryDiamond();
@@ -71,7 +74,7 @@ void GameManager::TruckDestroyed() {
 
 void GameManager::BackToSpaceButtonClick() {
     if (RunIsOver() || leaving) return;
-    // TODO(loop): MainCanvas SpawnGameOverPanel.
+    MainCanvas::instance->SpawnGameOverPanel();
     thisGameState = GameState::BackToSpace;
 }
 
@@ -82,8 +85,7 @@ void GameManager::AllMonsterDead() {
         MainCam::instance->SwitchToMiningView();
     }
     TruckLife::instance->NewWave();
-    // TODO(combat): if MonsterManager's allWavesSpawned, MonsterWaveTimePanel
-    // HideMonsterWaveAndShowAllMonsterClearPanel.
+    if (MonsterManager::instance->allWavesSpawned) MonsterWaveTimePanel::instance->HideMonsterWaveAndShowAllMonsterClearPanel();
     // TODO(tutorial): TipsDataManager ShowShipLunchTip, if there is one.
 }
 

@@ -22,6 +22,7 @@
 #include "game/truck/weapons/weapons_manager.h"
 #include "game/world/tiles/ground_tiles_map_manager.h"
 #include "game/world/tiles/tiles_grid_chunk_manager.h"
+#include "game/ui_round/hud/mobile_canvas.h"
 
 COMPONENT(MinerRobot, Component,
           FIELDS(horizontalValue, verticalValue, globalPosX, globalPosY, moveDir, tavoCharacter, tileLayerMask, posXMin,
@@ -102,9 +103,9 @@ void MinerRobot::SetPlayerPosRange() {
 }
 
 void MinerRobot::OnFrame() {
-    horizontalValue = Input::Axis(InputAxis::Horizontal);
-    verticalValue = Input::Axis(InputAxis::Vertical);
-    // TODO(digging): when there is a MobileCanvas, its horizontalValue and verticalValue replace the axes.
+    const Vec2 steering = MobileCanvas::Steering();
+    horizontalValue = steering.x;
+    verticalValue = steering.y;
     if (horizontalValue != 0 && playerFacingRight != (horizontalValue > 0)) {
         playerFacingRight = !playerFacingRight;
         tavoCharacter->SetLocalScale(bodyScale * Vec3(playerFacingRight ? -1 : 1, 1, 1));

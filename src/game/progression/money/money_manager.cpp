@@ -10,6 +10,7 @@
 #include "game/monsters/waves/wave_data_manager.h"
 #include "game/progression/money/money_spent_manager.h"
 #include "game/progression/relics/relic_manager.h"
+#include "game/ui_round/hud/money_panel.h"
 
 COMPONENT(MoneyManager, Component,
           FIELDS(goldCount, diamondCount, diamondTemporaryCount, diamondSpent, redDiamondCount, greenDiamondCount,
@@ -170,7 +171,10 @@ void MoneyManager::ResetData() {
 }
 
 void MoneyManager::UpdateCount() {
-    // TODO(digging): MoneyPanel, if there is one, shows the counts (UpdateText, UpdateSpecialDiamondText).
+    if (const auto panel = MoneyPanel::instance) {
+    panel->UpdateText(goldCount, diamondCount, diamondTemporaryCount);
+    panel->UpdateSpecialDiamondText(redDiamondCount, greenDiamondCount, blueDiamondCount);
+    }
     // TODO(loop): UpgradePanel, if there is one, recolours its rows (UpdateAllContainersCanBuyColor).
 }
 

@@ -15,6 +15,7 @@
 #include "game/truck/truck_life.h"
 #include "game/truck/weapons/weapons_manager.h"
 #include "game/world/tiles/tiles_manager.h"
+#include "game/ui_round/hud/small_panels.h"
 
 COMPONENT(RelicManager, RelicHolder, ORDER(RelicManager::order), FIELDS(RELICS(RELIC_FIELDS)),
           FIELDS(aiLearningGunDamageAdditional, aiLearningSniperDamageAdditional, discountTodayThisWaveActive,
@@ -189,7 +190,7 @@ void RelicManager::GiveawayUpgradeTimePlusOne() {
         // above the truck and 5 to its left (right, unless the truck's x is above 0), and dropped (DropFromSky).
         ShakeIcon("giveaway");
     }
-    // TODO(combat): the ability bar's giveaway progress shows giveAwayIndex of paidPurchases + 1.
+    if (const auto panel = GiveAwayProgressPanel::instance) panel->UpdateValue(giveAwayIndex, paidPurchases + 1);
 }
 
 void RelicManager::UpdateWhetstoneDamage() {

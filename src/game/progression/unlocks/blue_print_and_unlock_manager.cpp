@@ -6,6 +6,8 @@
 #include "game/core/save/data_persistence_manager.h"
 #include "game/world/level/level_map_data_so.h"
 #include "game/world/tiles/tiles_grid_chunk_manager.h"
+#include "game/ui_round/hud/main_canvas.h"
+#include "game/ui_round/effects/fond_new_stuff_effect_panel.h"
 
 #define EQUIPMENT_FIELDS(item) item##BluePrintGot, item##Equipped,
 #define FIND_FIELD(find) find##Got,
@@ -116,7 +118,7 @@ void BluePrintAndUnlockManager::FondNextBluePrint() {
     Reveal(name);
     if (name == "topographicSurvey") {
         Log("topo");
-        // TODO(digging): MainCanvas shows its map button (UpdateShowMapButton).
+        if (MainCanvas::instance) MainCanvas::instance->UpdateShowMapButton();
     }
 }
 
@@ -135,7 +137,7 @@ void BluePrintAndUnlockManager::FondNextBossBluePrint() {
 
 void BluePrintAndUnlockManager::Reveal(const std::string& name) {
     FondBluePrint(name);
-    // TODO(combat): FondNewStuffEffectPanel shows the find's card (FondNewBluePrint).
+    if (const auto panel = FondNewStuffEffectPanel::instance) panel->FondNewBluePrint(name);
 }
 
 void BluePrintAndUnlockManager::EquipWeapon(const std::string& weaponName) {

@@ -1,0 +1,116 @@
+#include "game/ui_round/effects/effect_canvas.h"
+
+#include "engine/anim/tween.h"
+#include "engine/render/camera.h"
+#include "engine/render/screen.h"
+#include "engine/scene/scene.h"
+#include "engine/ui/image.h"
+#include "engine/ui/rect_transform.h"
+#include "engine/ui/text.h"
+#include "game/core/flow/game_manager.h"
+#include "game/mining/robot/miner_robot.h"
+#include "game/truck/miner_truck.h"
+#include "game/ui_hub/focus/controller_select_panel.h"
+#include "game/ui_round/effects/overlays.h"
+
+COMPONENT(EffectCanvas, Component,
+          FIELDS(canSpawnHittedEffect, descriptionPanel, relicForWeaponDetailPanel, descriptionTitleText,
+                 descriptiobDescriptionText, upgradeIntroductionPanel, controllerSelectPanel, tipsRootPanel,
+                 truckScreenPos, truckPosIconImage, enterCaveMask),
+          OPERATIONS(ShowDescriptionPanel, HideDescriptionPanel, ShowUpgradeIntroductionPanel,
+                     ShowRelicForWeaponDetailPanel, SpawnTruckHittedEffectMask, EnterCaveMaskFadeIn,
+                     EnterCaveMaskFadeOut));
+
+namespace {
+
+constexpr float tooltipSeconds = 0.15f;
+constexpr float screenMargin = 12;
+constexpr float markerInset = 30;  ///< Pixels, toward the robot.
+
+}  // namespace
+
+void EffectCanvas::OnCreate() {
+    instance = this;
+    controllerSelectPanel = ControllerSelectPanel::instance->Get<RectTransform>();
+}
+
+void EffectCanvas::OnFrame() {
+    if (GameManager::instance->thisGameScene != GameScene::Planet) return;
+    const Vec3 truck = MinerTruck::instance->Position();
+    const Vec2 screen = Screen::Size();
+    truckScreenPos = Camera::Main()->WorldToScreen(truck);
+    const bool inView = glm::clamp(truckScreenPos, Vec2(0), screen) == truckScreenPos;
+    truckPosIconImage->SetActive(!inView && MinerTruck::instance->node->Active());
+    if (inView) return;
+    const Vec2 edge{std::clamp(truckScreenPos.x, 0.f, screen.x), std::min(truckScreenPos.y, screen.y)};
+    const Vec2 toRobot = Normalized(Vec2(MinerRobot::instance->Position() - truck));
+    truckPosIconImage->SetPosition({edge + toRobot * markerInset, 0});
+}
+
+void EffectCanvas::PlaceTooltip(RectTransform& tooltip, Vec2 localPosition) {
+    tooltip.SetActive(true);
+    const Bounds room = AreaOf(*node), area = tooltip.Area();
+    localPosition = glm::min(localPosition, room.max - area.max - screenMargin);
+    localPosition = glm::max(localPosition, room.min - area.min + screenMargin);
+    tooltip.node->SetLocalPosition({localPosition, 0});
+    tooltip.node->Snap();
+}
+
+void EffectCanvas::ShowDescriptionPanel(Vec3 pos, const std::string& titleString, const std::string& descriptionString) {
+    descriptionTitleText->text = titleString;
+    descriptiobDescriptionText->text = descriptionString;
+    PlaceTooltip(*descriptionPanel, Vec2(node->ToLocal(pos)) + Vec2(15, -15));
+    TweenScale(descriptionPanel, 1, tooltipSeconds).RealTime();
+}
+
+void EffectCanvas::HideDescriptionPanel() { TweenScale(descriptionPanel, 0, tooltipSeconds).RealTime(); }
+
+void EffectCanvas::HideDescriptionPanelFast() { descriptionPanel->node->SetLocalScale(0); }
+
+void EffectCanvas::ShowUpgradeIntroductionPanel(Vec3 pos, const std::string& introductionString) {
+    PlaceTooltip(*upgradeIntroductionPanel, pos);
+    upgradeIntroductionPanel->GetInChildren<Text>()->text = introductionString;
+}
+
+void EffectCanvas::HideUpgradeIntroductionPanel() { upgradeIntroductionPanel->SetActive(false); }
+
+void EffectCanvas::ShowRelicForWeaponDetailPanel(Vec3 pos, WeaponType targetWeaponType) {
+    relicForWeaponDetailPanel->SetActive(true);
+    relicForWeaponDetailPanel->targetWeaponType = targetWeaponType;
+    relicForWeaponDetailPanel->GetTargetWeapons();
+    RectTransform& panel = *relicForWeaponDetailPanel->Get<RectTransform>();
+    PlaceTooltip(panel, {pos.x, pos.y - panel.Size().y / 2});
+}
+
+void EffectCanvas::HideRelicForWeaponDetailPanel() { relicForWeaponDetailPanel->SetActive(false); }
+
+void EffectCanvas::SpawnTruckHittedEffectMask() {
+    if (!std::exchange(canSpawnHittedEffect, false)) return;
+    Spawn("UIPrefab/truckHittedMask", node);
+    After(1, &EffectCanvas::RefreshCanSpawn);
+}
+
+void EffectCanvas::FadeCaveMask(Color from, Color to) {
+    enterCaveMask->SetActive(true);
+    enterCaveMask->color = from;
+    TweenColor(enterCaveMask, to, 0.35f);
+}
+
+Ref<StuffRemindIconContainer> EffectCanvas::NewStuffRemindIconContainer() {
+    return Spawn<StuffRemindIconContainer>("UIPrefab/stuffRemindIconContainer_prefab", node);
+}
+
+Ref<AddMoneyUIEffect> EffectCanvas::SpawnNewAddMoneyUIEffect() {
+    return Spawn<AddMoneyUIEffect>("UIPrefab/addMoneyUIEffect", node);
+}
+
+Ref<AddMoneyUIEffect> EffectCanvas::SpawnNewAddDiamondUIEffect() {
+    const auto popUp = SpawnNewAddMoneyUIEffect();
+    popUp->thisAddMoneyType = AddMoneyUIEffect::AddMoneyType::Diamond;
+    return popUp;
+}
+
+void EffectCanvas::SetGuidesShown(bool shown) {
+    controllerSelectPanel->SetActive(shown);
+    tipsRootPanel->SetActive(shown);
+}

@@ -1,0 +1,65 @@
+#pragma once
+
+#include "engine/scene/component.h"
+#include "game/truck/data/weapon_type.h"
+
+class AddMoneyUIEffect;
+class Image;
+class RectTransform;
+class RelicForWeaponDetailPanel;
+class StuffRemindIconContainer;
+class Text;
+
+/// The canvas over the heads-up display, for what comes and goes: tooltips, flashes, markers and pop-ups.
+/// What it spawns destroys itself.
+class EffectCanvas : public Component {
+public:
+    static inline Ref<EffectCanvas> instance;
+
+    bool canSpawnHittedEffect = true;
+    Ref<RectTransform> descriptionPanel;
+    Ref<RelicForWeaponDetailPanel> relicForWeaponDetailPanel;
+    Ref<Text> descriptionTitleText;
+    Ref<Text> descriptiobDescriptionText;
+    Ref<RectTransform> upgradeIntroductionPanel;
+    Ref<RectTransform> controllerSelectPanel;  ///< The scene's focus ring.
+    Ref<RectTransform> tipsRootPanel;
+    Vec2 truckScreenPos;
+    Ref<Image> truckPosIconImage;
+    Ref<Image> enterCaveMask;
+
+    void OnCreate() override;
+    void OnStart() override { HideDescriptionPanelFast(); }
+    void OnFrame() override;
+
+    // Tooltips are kept on the screen.
+    /// Beside a point in screen pixels.
+    void ShowDescriptionPanel(Vec3 pos, const std::string& titleString, const std::string& descriptionString);
+    void HideDescriptionPanel();
+    void HideDescriptionPanelFast();
+    /// Centred on a point of the canvas.
+    void ShowUpgradeIntroductionPanel(Vec3 pos, const std::string& introductionString);
+    void HideUpgradeIntroductionPanel();
+    /// Hanging from a point of the canvas.
+    void ShowRelicForWeaponDetailPanel(Vec3 pos, WeaponType targetWeaponType);
+    void HideRelicForWeaponDetailPanel();
+
+    /// At most once a second.
+    void SpawnTruckHittedEffectMask();
+    void EnterCaveMaskFadeIn() { FadeCaveMask(Color::clear, Color::black); }
+    void EnterCaveMaskFadeOut() { FadeCaveMask(Color::black, Color::clear); }
+    Ref<StuffRemindIconContainer> NewStuffRemindIconContainer();
+    /// The caller places the pop-up and sets its count.
+    Ref<AddMoneyUIEffect> SpawnNewAddMoneyUIEffect();
+    Ref<AddMoneyUIEffect> SpawnNewAddDiamondUIEffect();
+
+    /// The focus ring and the tips make way for a conversation.
+    void ShowControllerSelectPanel() { SetGuidesShown(true); }
+    void HideControllerSelectPanel() { SetGuidesShown(false); }
+
+private:
+    void RefreshCanSpawn() { canSpawnHittedEffect = true; }
+    void FadeCaveMask(Color from, Color to);
+    void SetGuidesShown(bool shown);
+    void PlaceTooltip(RectTransform& tooltip, Vec2 localPosition);
+};
