@@ -15,10 +15,10 @@
 #include "game/truck/truck_life.h"
 #include "game/truck/weapons/weapons_damage_statistics_manager.h"
 #include "game/truck/weapons/weapons_manager.h"
-#include "game/world/level/level_map_data_so.h"
 #include "game/ui_round/hud/main_canvas.h"
 #include "game/ui_round/hud/monster_wave_time_panel.h"
 #include "game/ui_round/hud/small_panels.h"
+#include "game/world/level/level_map_data_so.h"
 
 COMPONENT(MonsterManager, Component,
           FIELDS(thisMonsterState, monsters, monstersList, toActiveMonstersList, monsterSpawnTimer, waveInterval,

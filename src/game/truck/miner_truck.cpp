@@ -12,9 +12,9 @@
 #include "game/progression/relics/relic_manager.h"
 #include "game/truck/body/truck_animation.h"
 #include "game/truck/truck_manager.h"
-#include "game/world/level/level_map_data_so.h"
-#include "game/ui_round/hud/mobile_canvas.h"
 #include "game/ui_round/hud/main_canvas.h"
+#include "game/ui_round/hud/mobile_canvas.h"
+#include "game/world/level/level_map_data_so.h"
 
 // Ahead of the game flow, which hides the truck when it starts.
 COMPONENT(MinerTruck, Component, ORDER(-520), OPERATIONS(LoadData),

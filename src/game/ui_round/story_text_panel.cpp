@@ -30,5 +30,6 @@ void StoryTextPanel::FadeOut() {
     TweenFade(Get<Image>(), 0, 0.5f).RealTime();
     TweenFade(bgImage, 0, 0.5f).RealTime();
     TweenFade(storyText, 0, 0.5f).RealTime();
-    if (nextEventName == hubIntroductionEvent && DialogueCanvas::instance) DialogueCanvas::instance->SpaceSceneIntroduce();
+    if (nextEventName == hubIntroductionEvent && DialogueCanvas::instance)
+        DialogueCanvas::instance->SpaceSceneIntroduce();
 }

@@ -18,9 +18,9 @@
 #include "game/truck/data/weapon_group_data_managers.h"
 #include "game/truck/miner_truck.h"
 #include "game/ui_hub/focus/controller_select_panel.h"
-#include "game/world/tiles/tiles_grid_chunk_manager.h"
-#include "game/ui_round/hud/main_canvas.h"
 #include "game/ui_round/effects/effect_canvas.h"
+#include "game/ui_round/hud/main_canvas.h"
+#include "game/world/tiles/tiles_grid_chunk_manager.h"
 
 // Early, so that everyone else finds it when created.
 COMPONENT(GameManager, Component, ORDER(-500),
@@ -161,10 +161,6 @@ void GameManager::ShowBasePanels(bool shown) {
     if (const auto hud = MainCanvas::instance) shown ? hud->ShowBasePanelsRoot() : hud->HideBasePanelsRoot();
 }
 
-void GameManager::ShowEffectCanvas() {
-    EffectCanvas::instance->SetActive(true);
-}
+void GameManager::ShowEffectCanvas() { EffectCanvas::instance->SetActive(true); }
 
-void GameManager::HideEffectCanvas() {
-    EffectCanvas::instance->SetActive(false);
-}
+void GameManager::HideEffectCanvas() { EffectCanvas::instance->SetActive(false); }

@@ -3,8 +3,8 @@
 #include "engine/input/input.h"
 #include "game/core/camera/main_cam.h"
 #include "game/core/flow/game_manager.h"
-#include "game/ui_round/hud/main_canvas.h"
 #include "game/ui_round/dialogue/dialogue_canvas.h"
+#include "game/ui_round/hud/main_canvas.h"
 
 void GameManager::ConsoleController() {
     using Input::Down;

@@ -3,10 +3,10 @@
 #include "engine/scene/scene.h"
 #include "game/core/flow/game_manager.h"
 #include "game/core/settings/debug_manager.h"
+#include "game/monsters/monster_manager.h"
 #include "game/progression/unlocks/blue_print_and_unlock_manager.h"
 #include "game/ui_round/hud/main_canvas.h"
 #include "game/ui_round/wave_map/wave_map_canvas.h"
-#include "game/monsters/monster_manager.h"
 
 void GameManager::BeginChoice() {
     ShowBasePanels(false);
@@ -67,10 +67,10 @@ void GameManager::ShowWaveMapCanvasDelay() {
     const auto map = WaveMapCanvas::instance;
     if (!map) return;
     if (!DebugManager::instance->skipWaveMapCanvas) {
-    BeginChoice();
-    ShowHud(false);
-    map->SetActive(true);
-    map->WaveEndShow();
+        BeginChoice();
+        ShowHud(false);
+        map->SetActive(true);
+        map->WaveEndShow();
     }
     map->ReachWave(MonsterManager::instance->waveIndex - 1);
 }

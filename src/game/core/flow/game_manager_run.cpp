@@ -16,10 +16,10 @@
 #include "game/truck/truck_life.h"
 #include "game/truck/truck_manager.h"
 #include "game/truck/weapons/weapons_manager.h"
-#include "game/world/level/level_map_data_so.h"
-#include "game/ui_round/hud/main_canvas.h"
 #include "game/ui_round/dialogue/dialogue_canvas.h"
+#include "game/ui_round/hud/main_canvas.h"
 #include "game/ui_round/hud/monster_wave_time_panel.h"
+#include "game/world/level/level_map_data_so.h"
 
 void GameManager::LandingCompleted() {
     PlanetLandingShip::instance->SetActive(false);
@@ -32,9 +32,7 @@ void GameManager::LandingCompleted() {
     After(0.5f, &GameManager::BeginLandingCompletedDialogue);
 }
 
-void GameManager::BeginLandingCompletedDialogue() {
-    DialogueCanvas::instance->LandingCompletedDialogueBegin();
-}
+void GameManager::BeginLandingCompletedDialogue() { DialogueCanvas::instance->LandingCompletedDialogueBegin(); }
 
 void GameManager::MinerRobotGetOffTruck() {
     if (currentLevelMapData()->noMining) return;
@@ -85,7 +83,8 @@ void GameManager::AllMonsterDead() {
         MainCam::instance->SwitchToMiningView();
     }
     TruckLife::instance->NewWave();
-    if (MonsterManager::instance->allWavesSpawned) MonsterWaveTimePanel::instance->HideMonsterWaveAndShowAllMonsterClearPanel();
+    if (MonsterManager::instance->allWavesSpawned)
+        MonsterWaveTimePanel::instance->HideMonsterWaveAndShowAllMonsterClearPanel();
     // TODO(tutorial): TipsDataManager ShowShipLunchTip, if there is one.
 }
 

@@ -4,8 +4,8 @@
 #include "engine/input/input.h"
 #include "engine/scene/scene.h"
 #include "game/core/flow/game_manager.h"
-#include "game/ui_round/hud/main_canvas.h"
 #include "game/ui_round/hud/ability_panel.h"
+#include "game/ui_round/hud/main_canvas.h"
 
 COMPONENT(ControllerManager, Component, FIELDS(hideMouse));
 
@@ -13,9 +13,9 @@ void ControllerManager::OnStart() { Service<Display>().CaptureMouse(hideMouse); 
 
 void ControllerManager::OnFrame() {
     if (const auto bar = AbilityPanel::instance) {
-    if (Input::Down(PadButton::B)) bar->CurrentAbilityContainerInvoke();
-    if (Input::Down(PadButton::LeftShoulder)) bar->SwitchToLeftContainer();
-    if (Input::Down(PadButton::RightShoulder)) bar->SwitchToRightContainer();
+        if (Input::Down(PadButton::B)) bar->CurrentAbilityContainerInvoke();
+        if (Input::Down(PadButton::LeftShoulder)) bar->SwitchToLeftContainer();
+        if (Input::Down(PadButton::RightShoulder)) bar->SwitchToRightContainer();
     }
     const auto hud = MainCanvas::instance;
     if (Input::Down(PadButton::X) && hud && hud->OffersUpgrades()) hud->ShowUpgradePanel();

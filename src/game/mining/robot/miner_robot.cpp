@@ -20,9 +20,9 @@
 #include "game/progression/relics/relic_rainbow_manager.h"
 #include "game/truck/miner_truck.h"
 #include "game/truck/weapons/weapons_manager.h"
+#include "game/ui_round/hud/mobile_canvas.h"
 #include "game/world/tiles/ground_tiles_map_manager.h"
 #include "game/world/tiles/tiles_grid_chunk_manager.h"
-#include "game/ui_round/hud/mobile_canvas.h"
 
 COMPONENT(MinerRobot, Component,
           FIELDS(horizontalValue, verticalValue, globalPosX, globalPosY, moveDir, tavoCharacter, tileLayerMask, posXMin,

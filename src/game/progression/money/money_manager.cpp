@@ -172,8 +172,8 @@ void MoneyManager::ResetData() {
 
 void MoneyManager::UpdateCount() {
     if (const auto panel = MoneyPanel::instance) {
-    panel->UpdateText(goldCount, diamondCount, diamondTemporaryCount);
-    panel->UpdateSpecialDiamondText(redDiamondCount, greenDiamondCount, blueDiamondCount);
+        panel->UpdateText(goldCount, diamondCount, diamondTemporaryCount);
+        panel->UpdateSpecialDiamondText(redDiamondCount, greenDiamondCount, blueDiamondCount);
     }
     // TODO(loop): UpgradePanel, if there is one, recolours its rows (UpdateAllContainersCanBuyColor).
 }

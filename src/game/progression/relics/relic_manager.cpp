@@ -14,8 +14,8 @@
 #include "game/truck/miner_truck.h"
 #include "game/truck/truck_life.h"
 #include "game/truck/weapons/weapons_manager.h"
-#include "game/world/tiles/tiles_manager.h"
 #include "game/ui_round/hud/small_panels.h"
+#include "game/world/tiles/tiles_manager.h"
 
 COMPONENT(RelicManager, RelicHolder, ORDER(RelicManager::order), FIELDS(RELICS(RELIC_FIELDS)),
           FIELDS(aiLearningGunDamageAdditional, aiLearningSniperDamageAdditional, discountTodayThisWaveActive,

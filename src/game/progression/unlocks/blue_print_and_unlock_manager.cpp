@@ -4,10 +4,10 @@
 #include "engine/scene/scene.h"
 #include "game/core/named_fields.h"
 #include "game/core/save/data_persistence_manager.h"
+#include "game/ui_round/effects/fond_new_stuff_effect_panel.h"
+#include "game/ui_round/hud/main_canvas.h"
 #include "game/world/level/level_map_data_so.h"
 #include "game/world/tiles/tiles_grid_chunk_manager.h"
-#include "game/ui_round/hud/main_canvas.h"
-#include "game/ui_round/effects/fond_new_stuff_effect_panel.h"
 
 #define EQUIPMENT_FIELDS(item) item##BluePrintGot, item##Equipped,
 #define FIND_FIELD(find) find##Got,

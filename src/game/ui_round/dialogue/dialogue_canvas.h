@@ -12,8 +12,8 @@ public:
 };
 
 /// Shows conversations as a column of bubbles over the paused game, a line for each press of "Fire1", and then fires
-/// their end events. One that is begun during another, during any other pause or while the canvas is hidden, waits its turn; none begins once the
-/// run is over.
+/// their end events. One that is begun during another, during any other pause or while the canvas is hidden, waits its
+/// turn; none begins once the run is over.
 class DialogueCanvas : public Component {
 public:
     static inline Ref<DialogueCanvas> instance;

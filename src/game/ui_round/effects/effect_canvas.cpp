@@ -56,7 +56,8 @@ void EffectCanvas::PlaceTooltip(RectTransform& tooltip, Vec2 localPosition) {
     tooltip.node->Snap();
 }
 
-void EffectCanvas::ShowDescriptionPanel(Vec3 pos, const std::string& titleString, const std::string& descriptionString) {
+void EffectCanvas::ShowDescriptionPanel(Vec3 pos, const std::string& titleString,
+                                        const std::string& descriptionString) {
     descriptionTitleText->text = titleString;
     descriptiobDescriptionText->text = descriptionString;
     PlaceTooltip(*descriptionPanel, Vec2(node->ToLocal(pos)) + Vec2(15, -15));

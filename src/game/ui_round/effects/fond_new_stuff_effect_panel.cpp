@@ -9,11 +9,12 @@
 #include "game/core/data/blue_print_data_so.h"
 #include "game/core/flow/game_manager.h"
 #include "game/core/localisation/localisation_system.h"
-#include "game/ui_hub/focus/controller_select_panel.h"
 #include "game/progression/unlocks/relic_unlock_manager.h"
+#include "game/ui_hub/focus/controller_select_panel.h"
 
 COMPONENT(FondNewStuffEffectContainer, Component,
-          FIELDS(currentBluePrintDataSO, newStuffIconImage, newStuffNameText, newStuffTypeText, newStuffDescriptiobText),
+          FIELDS(currentBluePrintDataSO, newStuffIconImage, newStuffNameText, newStuffTypeText,
+                 newStuffDescriptiobText),
           OPERATIONS(ConfirmButtonClick));
 COMPONENT(FondNewStuffEffectPanel, PanelBase, FIELDS(containerPrefab, bluePrintDataSOs), OPERATIONS(FondNewBluePrint));
 

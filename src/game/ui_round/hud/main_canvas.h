@@ -12,8 +12,8 @@ class RobotBagPanel;
 class TilesMapPanel;
 class WeaponsDamageStatisticsPanel;
 
-/// The root of the heads-up display, and the switchboard that shows its parts and opens panels over it. Only the upgrade
-/// panel and the map pause the game from here. A scene leaves empty the references to what it does not have.
+/// The root of the heads-up display, and the switchboard that shows its parts and opens panels over it. Only the
+/// upgrade panel and the map pause the game from here. A scene leaves empty the references to what it does not have.
 class MainCanvas : public Component {
 public:
     static inline Ref<MainCanvas> instance;

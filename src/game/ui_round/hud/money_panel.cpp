@@ -7,9 +7,9 @@
 #include "game/progression/relics/relic_manager.h"
 
 COMPONENT(MoneyPanel, Component,
-          FIELDS(coinsCountText, diamondCountText, targetCoinsInterestText, coinsOverTimePayText, diamondOverTimePayText,
-                 goldCountCurrent, goldCountTarget, normalDiamondCount, redDiamondCount, greenDiamondCount,
-                 blueDiamondCount));
+          FIELDS(coinsCountText, diamondCountText, targetCoinsInterestText, coinsOverTimePayText,
+                 diamondOverTimePayText, goldCountCurrent, goldCountTarget, normalDiamondCount, redDiamondCount,
+                 greenDiamondCount, blueDiamondCount));
 
 namespace {
 

@@ -22,7 +22,8 @@ void WaveContainer::SetReward() {
     const bool weapon = thisAwardType == AwardType::Weapon;
     goldCountText->text = fmt::format("×{}", goldCount);
     sperialAwardRoot->SetActive(weapon);
-    collectButton->node->SetLocalPosition((weapon ? sperialAwardRoot : moneyAwardRoot)->LocalPosition() + Axis::down * 50.f);
+    collectButton->node->SetLocalPosition((weapon ? sperialAwardRoot : moneyAwardRoot)->LocalPosition() +
+                                          Axis::down * 50.f);
     collectButton->SetActive(false);
 }
 

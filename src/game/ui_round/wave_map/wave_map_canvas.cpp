@@ -14,10 +14,10 @@
 #include "game/world/level/level_map_data_so.h"
 
 COMPONENT(WaveMapCanvas, Component,
-          FIELDS(containersRoot, waveContainerList, waveContainerPrefab, wavesCount, containerLinePrefab, containerLines,
-                 monsterIconNormal, monsterIconBoss, weaponWaveIconSprite, specialEventSprite, containersRootPanel,
-                 currentLevelMapDataSO, rowHorizontalCount, rowVerticalCount, rowHorizontalCountMax,
-                 containerGapHorizontal),
+          FIELDS(containersRoot, waveContainerList, waveContainerPrefab, wavesCount, containerLinePrefab,
+                 containerLines, monsterIconNormal, monsterIconBoss, weaponWaveIconSprite, specialEventSprite,
+                 containersRootPanel, currentLevelMapDataSO, rowHorizontalCount, rowVerticalCount,
+                 rowHorizontalCountMax, containerGapHorizontal),
           OPERATIONS(ReachWave, GameContinueButtonClick, BackToSpapceSceneButtonClick, ReachWaveTest));
 
 namespace {
@@ -68,7 +68,8 @@ void WaveMapCanvas::SortContainers() {
 
 void WaveMapCanvas::SetLines() {
     for (int i = 1; i < wavesCount; ++i) {
-        const Vec3 from = waveContainerList[i - 1]->node->LocalPosition(), to = waveContainerList[i]->node->LocalPosition();
+        const Vec3 from = waveContainerList[i - 1]->node->LocalPosition(),
+                   to = waveContainerList[i]->node->LocalPosition();
         const auto line = AddCopy(containerLines, containerLinePrefab);
         line->Rect().SetSize({glm::distance(from, to) - lineClearance, 7});
         line->node->SetLocalPosition((from + to) / 2.f);

@@ -7,8 +7,8 @@ class LevelMapDataSO;
 class Sprite;
 class WaveContainer;
 
-/// The level's waves as nodes on a path. It pays each wave's reward: at once and unseen, unless a developer has switched
-/// `skipWaveMapCanvas` off, and then it slides in after the wave and offers the reward on a button.
+/// The level's waves as nodes on a path. It pays each wave's reward: at once and unseen, unless a developer has
+/// switched `skipWaveMapCanvas` off, and then it slides in after the wave and offers the reward on a button.
 class WaveMapCanvas : public Component {
 public:
     static inline Ref<WaveMapCanvas> instance;
