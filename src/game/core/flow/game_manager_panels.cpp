@@ -41,12 +41,14 @@ void GameManager::TruckAbilityChooseBegin() {
 
 void GameManager::WeaponChooseBegin() {
     if (DebugManager::instance->noWeapons) return;
-    // TODO(combat): BeginChoice(), then MainCanvas SpawnWeaponChoosePanel.
+    BeginChoice();
+    MainCanvas::instance->SpawnWeaponChoosePanel();
 }
 
 void GameManager::WeaponChooseBeginFast() {
     if (DebugManager::instance->noWeapons) return;
-    // TODO(combat): BeginChoice(), then MainCanvas SpawnWeaponChoosePanelFast.
+    BeginChoice();
+    MainCanvas::instance->SpawnWeaponChoosePanelFast();
 }
 
 void GameManager::TrinketChooseBegin() {

@@ -1,6 +1,7 @@
 #include "game/truck/weapons/weapons_damage_statistics_manager.h"
 
 #include "engine/scene/scene.h"
+#include "game/ui_round/hud/weapons_damage_statistics_panel.h"
 
 #define TOTAL_FIELD(key, ...) key##DamageTotal,
 
@@ -28,6 +29,11 @@ void WeaponsDamageStatisticsManager::HandOver() {
         best = std::max(best, total);
         activeWeaponCount += total > 0;
     });
-    // TODO(combat): WeaponsDamageStatisticsPanel, if there is one, gets each total above 0:
-    // UpdateSingleWeaponDamage(name, total, total / std::max(fightningTimer, 1.f), total / (best + 10)).
+    const auto meter = WeaponsDamageStatisticsPanel::instance;
+    if (!meter) return;
+    ScanFields<float>(*this, "DamageTotal", [&](std::string_view name, float total) {
+        if (total <= 0) return;
+        meter->UpdateSingleWeaponDamage(std::string(name), total, total / std::max(fightningTimer, 1.f),
+                                        total / (best + 10));
+    });
 }

@@ -6,6 +6,7 @@
 #include "game/progression/unlocks/blue_print_and_unlock_manager.h"
 #include "game/truck/truck_manager.h"
 #include "game/truck/weapons/kinds/guns.h"
+#include "game/ui_round/hud/weapons_damage_statistics_panel.h"
 
 #define KIND_FIELDS(key, Key, Class, prefab, count, ...) prefab, count,
 #define KIND_ROW(key, Key, Class, prefab, count, ...) {#key, #Class, &WeaponsManager::prefab, &WeaponsManager::count},
@@ -84,7 +85,7 @@ void WeaponsManager::WeaponsGunsUpdateData() {
 }
 
 void WeaponsManager::ShowBonusesInMeter() {
-    // TODO(combat): WeaponsDamageStatisticsPanel, if there is one, UpdateWeaponAdditionalDamageText.
+    if (const auto meter = WeaponsDamageStatisticsPanel::instance) meter->UpdateWeaponAdditionalDamageText();
 }
 
 void WeaponsManager::TurnOffAllWeaponManagers() {

@@ -6,6 +6,7 @@
 #include "game/core/platform/platform_manager.h"
 #include "game/progression/money/money_manager.h"
 #include "game/progression/relics/relic_manager.h"
+#include "game/ui_round/choice/weapon_choose_panel.h"
 #include "game/ui_round/hud/main_canvas.h"
 
 namespace {
@@ -36,11 +37,12 @@ void MainCanvas::SpawnSupplyBoxOpenedOptionsPanel() {
 }
 
 void MainCanvas::SpawnWeaponChoosePanel() {
-    // TODO(combat): the weapon choice.
+    SpawnPanel("UIPrefab/weaponChoosePanel", "UIPrefabMobile/weaponChoosePanel_mobile", node);
 }
 
 void MainCanvas::SpawnWeaponChoosePanelFast() {
-    // TODO(combat): the weapon choice, opened fast.
+    SpawnWeaponChoosePanel();
+    WeaponChoosePanel::instance->FastOpen();
 }
 
 void MainCanvas::SpawnDeviceChoosePanel() {

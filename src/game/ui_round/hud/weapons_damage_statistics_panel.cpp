@@ -8,6 +8,8 @@
 #include "engine/ui/text.h"
 #include "game/core/data/weapon_detail_data_so.h"
 #include "game/core/settings/game_options_manager.h"
+#include "game/truck/weapons/weapons_damage_statistics_manager.h"
+#include "game/truck/weapons/weapons_manager.h"
 
 COMPONENT(WeaponDamageSingleStatisticsContainer, Component,
           FIELDS(currentWeaponName, currentWeaponDamage, currentDPSValue, currentDamageMaxProportion, weaponNameText,
@@ -30,7 +32,7 @@ void ShowBonus(Text& label, float fraction) {
 
 void WeaponDamageSingleStatisticsContainer::CheckWeaponName() {
     for (const auto& detail : LoadAll<WeaponDetailDataSO>("WeaponDetailData")) {
-        if (!Contains(currentWeaponName, detail->weaponName)) continue;
+        if (detail->weaponName + "DamageTotal" != currentWeaponName) continue;
         currentWeaponNameDisplay = detail->weaponName;
         currentWeaponIcon = detail->weaponIcon;
         return;
@@ -48,7 +50,9 @@ void WeaponDamageSingleStatisticsContainer::ShowData() {
 }
 
 void WeaponDamageSingleStatisticsContainer::ShowAdditionalDamagePercentText() {
-    // TODO(combat): the two fractions are WeaponsManager's for this weapon.
+    const WeaponsManager& weapons = *WeaponsManager::instance;
+    additionalDamagePercent = weapons.GetWeaponDamageAdditionalValue(currentWeaponNameDisplay);
+    additionalSpeedPercent = weapons.GetWeaponSpeedAdditionalValue(currentWeaponNameDisplay);
     ShowBonus(*weaponAdditionalDamagePercentText, additionalDamagePercent);
     ShowBonus(*weaponAdditionalSpeedPercentText, additionalSpeedPercent);
 }
@@ -101,5 +105,5 @@ void WeaponsDamageStatisticsPanel::ShowOrHideStatisticsButtonClick() {
 }
 
 void WeaponsDamageStatisticsPanel::ResetDataButtonClick() {
-    // TODO(combat): WeaponsDamageStatisticsManager EmptyAllDamage.
+    WeaponsDamageStatisticsManager::instance->EmptyAllDamage();
 }
