@@ -1,0 +1,159 @@
+#include "game/ui_hub/departure/truck_select_panel.h"
+
+#include "engine/anim/tween.h"
+#include "engine/base/settings.h"
+#include "engine/scene/scene.h"
+#include "engine/ui/image.h"
+#include "engine/ui/rect_transform.h"
+#include "engine/ui/text.h"
+#include "game/core/data/mining_tool_data_so.h"
+#include "game/core/data/truck_data_so.h"
+#include "game/core/localisation/localisation_system.h"
+#include "game/core/save/data_persistence_manager.h"
+#include "game/core/settings/player_prefs_manager.h"
+#include "game/progression/unlocks/blue_print_and_unlock_manager.h"
+#include "game/truck/body/truck_animation.h"
+#include "game/ui_hub/departure/mining_tool_select_container.h"
+#include "game/ui_hub/station/space_main_canvas.h"
+
+COMPONENT(TruckSelectPanel, PanelBase,
+          FIELDS(containerPrefab, miningToolSelectContainerPrefab, containerList, miningToolSelectContainerList,
+                 truckIndex, miningToolIndex, currentTruckSelectContainer, currentMiningToolSelectContainer,
+                 truckSelectedBox, miningToolSelectedBox, rowCount, containerDistance, truckContainerPosY,
+                 miningToolContainerPosY, truckAnimations, noMiningModeDescriptionPanel, previews, chosenTruckText),
+          OPERATIONS(ChangeTruckIndex, ChangeMiningToolIndex));
+COMPONENT(TruckSelectContainer, Component, FIELDS(truckDataSO, truckNameText, truckIconImage, truckRawImage),
+          OPERATIONS(ButtonClickDown));
+
+namespace {
+
+bool HasBluePrint(std::string_view kind, std::string_view name) {
+    const std::string flag = fmt::format("{}{}BluePrintGot", kind, Capitalized(name));
+    return BluePrintAndUnlockManager::instance->GetValueByString(flag) != 0;
+}
+
+void Surround(Image& box, const Node& card) {
+    box.node->SetLocalPosition(card.LocalPosition());
+    box.Rect().SetSize(AreaOf(card).Size() + 20.f);
+}
+
+}  // namespace
+
+void TruckSelectPanel::OnEnable() {
+    if (const auto offer = BuyMiningToolChildTypePanel::instance) offer->HidePanel();
+    previews->SetActive(true);
+    GetTruckIndexAndMiningToolIndex();
+    InitTruckAndMiningToolData();
+    SpawnContainers();
+    SpawnMiningToolSelectContainers();
+    ShowCurrentSelectedBox();
+    SetTruckSelectAnimation();
+}
+
+void TruckSelectPanel::OnDisable() {
+    if (previews) previews->SetActive(false);
+}
+
+void TruckSelectPanel::ChangeTruckIndex(int index) {
+    truckIndex = index;
+    Service<Settings>().SetInt("truckIndex", index);
+    DataPersistenceManager::SaveSlot();
+    ShowCurrentSelectedBox();
+    SetTruckSelectAnimation();
+}
+
+void TruckSelectPanel::ChangeMiningToolIndex(int index) {
+    miningToolIndex = index;
+    Service<Settings>().SetInt("miningToolIndex", index);
+    DataPersistenceManager::SaveSlot();
+    ShowCurrentSelectedBox();
+}
+
+void TruckSelectPanel::GetTruckIndexAndMiningToolIndex() {
+    truckIndex = PlayerPrefsManager::StoredTruck();
+    miningToolIndex = PlayerPrefsManager::StoredMiningTool();
+}
+
+void TruckSelectPanel::InitTruckAndMiningToolData() {
+    for (auto truck : LoadAll<TruckDataSO>("TruckDataSO")) truck->unlocked = HasBluePrint("truck", truck->truckName);
+    for (auto tool : LoadAll<MiningToolDataSO>("MiningToolDataSO")) {
+        tool->unlocked = HasBluePrint("miningTool", tool->miningToolName);
+    }
+}
+
+template <class Card>
+Ref<Card> TruckSelectPanel::Deal(Ref<Card> prefab, std::vector<Ref<Card>>& grid, float top) {
+    const int index = std::ssize(grid);
+    const Vec2 cell(index % rowCount - (rowCount - 1) * 0.5f, -(index / rowCount));
+    const auto card = grid.emplace_back(Clone(prefab, prefab->node->Parent()));
+    card->SetActive(true);
+    card->node->SetLocalPosition({Vec2(0, top) + cell * containerDistance, 0});
+    return card;
+}
+
+void TruckSelectPanel::SpawnContainers() {
+    for (auto card : std::exchange(containerList, {})) card->node->DestroyNow();
+    for (auto truck : LoadAll<TruckDataSO>("TruckDataSO")) {
+        const auto card = Deal(containerPrefab, containerList, truckContainerPosY);
+        card->node->name = truck->truckName;
+        card->truckDataSO = truck;
+        card->ShowData();
+    }
+}
+
+void TruckSelectPanel::SpawnMiningToolSelectContainers() {
+    for (auto card : std::exchange(miningToolSelectContainerList, {})) card->node->DestroyNow();
+    const bool mining = SpaceMainCanvas::instance->planetIndex != SpaceMainCanvas::timeCrackIndex;
+    noMiningModeDescriptionPanel->SetActive(!mining);
+    if (!mining) return;
+    for (auto tool : LoadAll<MiningToolDataSO>("MiningToolDataSO")) {
+        const auto card = Deal(miningToolSelectContainerPrefab, miningToolSelectContainerList, miningToolContainerPosY);
+        card->node->name = tool->miningToolNameFixed;
+        card->miningToolDataSO = tool;
+        card->ShowData();
+    }
+}
+
+void TruckSelectPanel::ShowCurrentSelectedBox() {
+    currentTruckSelectContainer = containerList.at(truckIndex);
+    Surround(*truckSelectedBox, *currentTruckSelectContainer->node);
+    chosenTruckText->text = currentTruckSelectContainer->Description();
+
+    miningToolSelectedBox->SetActive(!miningToolSelectContainerList.empty());
+    if (miningToolSelectContainerList.empty()) return;
+    currentMiningToolSelectContainer = miningToolSelectContainerList.at(miningToolIndex);
+    Surround(*miningToolSelectedBox, *currentMiningToolSelectContainer->node);
+}
+
+void TruckSelectPanel::SetTruckSelectAnimation() {
+    for (int i = 0; auto model : truckAnimations) {
+        i++ == truckIndex ? model->SetMoveSpeedToOne() : model->SetMoveSpeedToZero();
+    }
+}
+
+void TruckSelectContainer::OnPointerEnter(const PointerEvent&) {
+    TweenScale(node, 1.05f, 0.1f).RealTime();
+    //INTRO
+}
+
+void TruckSelectContainer::OnPointerExit(const PointerEvent&) {
+    TweenScale(node, 1, 0.1f).RealTime();
+    //UNINTRO
+}
+
+void TruckSelectContainer::ShowData() {
+    const TruckDataSO& truck = *truckDataSO;
+    truckNameText->text = truck.unlocked ? LocalisationSystem::Pick(truck.truckName, truck.truckNameCH)
+                                         : LocalisationSystem::GetUILocalisedValue("locked");
+    truckIconImage->sprite = truck.truckIcon;
+    truckRawImage->texture = truck.truckRenderTexture;
+    truckIconImage->color = truckRawImage->color = truck.unlocked ? Color::white : Color::black;
+}
+
+void TruckSelectContainer::ButtonClickDown() {
+    if (truckDataSO->unlocked) GetInParents<TruckSelectPanel>()->ChangeTruckIndex(truckDataSO->truckIndex);
+}
+
+std::string TruckSelectContainer::Description() const {
+    return LocalisationSystem::Pick(truckDataSO->truckDescription, truckDataSO->truckDescriptionCH);
+}

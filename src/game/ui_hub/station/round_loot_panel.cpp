@@ -1,0 +1,88 @@
+#include "game/ui_hub/station/round_loot_panel.h"
+
+#include "engine/anim/tween.h"
+#include "engine/scene/scene.h"
+#include "engine/ui/image.h"
+#include "engine/ui/rect_transform.h"
+#include "engine/ui/text.h"
+#include "game/core/audio/audio_manager.h"
+#include "game/core/data/blue_print_data_so.h"
+#include "game/core/data/device_data_so.h"
+#include "game/core/data/relic_data_so.h"
+#include "game/core/localisation/localisation_system.h"
+#include "game/progression/money/money_manager.h"
+#include "game/ui_hub/station/space_main_canvas.h"
+
+COMPONENT(RoundLootPanel, Component,
+          FIELDS(spaceMainCanvas, relicContainerPrefab, deviceContainerPrefab, bluePrintContainerPrefab,
+                 relicContainerList, deviceContainerList, bluePrintContainerList, rootContainerlList,
+                 diamondLootContainer, relicLootContainer, deviceLootContainer, bluePrintLootContainer),
+          OPERATIONS(ConfirmButton));
+
+namespace {
+
+constexpr float rowGap = 200;
+constexpr float iconGap = 125;
+
+/// Where the item of that index lies in a centred line.
+float Centred(int index, int count, float gap) { return (index - (count - 1) * 0.5f) * gap; }
+
+template <class Asset>
+std::vector<Ref<Sprite>> IconsOf(const std::vector<Ref<Asset>>& assets, Ref<Sprite> Asset::*icon) {
+    std::vector<Ref<Sprite>> icons;
+    for (auto asset : assets) icons.push_back(*asset.*icon);
+    return icons;
+}
+
+}  // namespace
+
+void RoundLootPanel::OnStart() {
+    ShowDiamondLoot();
+    //LOOT
+    const int rows = std::ssize(rootContainerlList);
+    for (int i = 0; i < rows; ++i) rootContainerlList[i]->node->SetLocalPosition({0, -Centred(i, rows, rowGap), 0});
+    Run(FadeIn());
+}
+
+void RoundLootPanel::ConfirmButton() {
+    //CLEAR
+    spaceMainCanvas->ShowRoundLootPanelOver();
+}
+
+void RoundLootPanel::ShowDiamondLoot() {
+    diamondLootContainer->GetInChildren<Text>()->text = fmt::format(
+        "{}: {}", LocalisationSystem::GetUILocalisedValue("diamondGot"), MoneyManager::instance->diamondTemporaryCount);
+    rootContainerlList = {diamondLootContainer};
+}
+
+std::vector<Ref<Image>> RoundLootPanel::FillRow(Ref<Image> row, Ref<Image> prefab,
+                                                const std::vector<Ref<Sprite>>& icons) {
+    const Ref<Node> shelf = prefab->node->Parent();
+    const int count = std::ssize(icons);
+    std::vector<Ref<Image>> images;
+    for (int i = 0; i < count; ++i) {
+        const auto image = images.emplace_back(Clone(prefab, shelf));
+        image->sprite = icons[i];
+        image->node->SetLocalPosition({Centred(i, count, iconGap), 0, 0});
+        image->SetActive(true);
+    }
+    row->SetActive(count > 0);
+    if (count > 0) {
+        shelf->SetLocalScale(std::min(1.f, row->Rect().Size().x / (iconGap * (count + 1))));
+        rootContainerlList.push_back(row);
+    }
+    return images;
+}
+
+Routine RoundLootPanel::FadeIn() {
+    node->SetLocalScale(0);
+    co_await RealSeconds(1);
+    AudioManager::instance->PlayClip("GameSounds/panelOpen");
+    TweenScale(node, 1, 0.25f).RealTime();
+    for (auto row : rootContainerlList) row->node->SetLocalScale(0);
+    for (auto row : rootContainerlList) {
+        AudioManager::instance->PlayClip("GameSounds/cardFlip");
+        TweenScale(row, 1, 0.25f);
+        co_await RealSeconds(0.15f);
+    }
+}
