@@ -11,6 +11,7 @@
 #include "game/core/data/relic_data_so.h"
 #include "game/core/localisation/localisation_system.h"
 #include "game/progression/money/money_manager.h"
+#include "game/progression/unlocks/relic_unlock_manager.h"
 #include "game/ui_hub/station/space_main_canvas.h"
 
 COMPONENT(RoundLootPanel, Component,
@@ -38,14 +39,17 @@ std::vector<Ref<Sprite>> IconsOf(const std::vector<Ref<Asset>>& assets, Ref<Spri
 
 void RoundLootPanel::OnStart() {
     ShowDiamondLoot();
-    //LOOT
+    const RelicUnlockManager& loot = *RelicUnlockManager::instance;
+    relicContainerList = FillRow(relicLootContainer, relicContainerPrefab, IconsOf(loot.roundLootRelicDataSOList, &RelicDataSO::relicIcon));
+    deviceContainerList = FillRow(deviceLootContainer, deviceContainerPrefab, IconsOf(loot.roundLootDeviceDataSOList, &DeviceDataSO::deviceIcon));
+    bluePrintContainerList = FillRow(bluePrintLootContainer, bluePrintContainerPrefab, IconsOf(loot.roundLootBluePrintDataSOList, &BluePrintDataSO::bluePrintIcon));
     const int rows = std::ssize(rootContainerlList);
     for (int i = 0; i < rows; ++i) rootContainerlList[i]->node->SetLocalPosition({0, -Centred(i, rows, rowGap), 0});
     Run(FadeIn());
 }
 
 void RoundLootPanel::ConfirmButton() {
-    //CLEAR
+    RelicUnlockManager::instance->ClearRoundLoot();
     spaceMainCanvas->ShowRoundLootPanelOver();
 }
 

@@ -4,7 +4,7 @@
 #include "engine/scene/scene.h"
 #include "game/core/flow/game_manager.h"
 #include "game/core/save/data_persistence_manager.h"
-#include "game/progression/money/money_manager.h"
+#include "game/progression/unlocks/relic_unlock_manager.h"
 #include "game/ui_hub/departure/space_child_ship.h"
 #include "game/ui_hub/focus/controller_interactive_button.h"
 #include "game/ui_hub/focus/controller_select_panel.h"
@@ -28,7 +28,7 @@ void SpaceMainCanvas::OnCreate() {
 }
 
 void SpaceMainCanvas::OnStart() {
-    showRoundLootPanel = MoneyManager::instance->diamondTemporaryCount > 0;
+    showRoundLootPanel = RelicUnlockManager::instance->HasAtLeastOneLoot();
     showRoundLootPanel ? ShowRoundLootPanel() : ShowRoundLootPanelOver();
 }
 
