@@ -100,7 +100,8 @@ void LevelSelectPanel::ShowPlanetProgressSliders() {
 void LevelSelectPanel::UpdateSlider(Slider& slider) {
     const bool conquered = slider.value == slider.maxValue;
     const auto label = slider.GetInChildren<Text>(Inactive::Include);
-    const std::string& state = LocalisationSystem::GetUILocalisedValue(conquered ? "planetConquered" : "planetProgress");
+    const std::string& state =
+        LocalisationSystem::GetUILocalisedValue(conquered ? "planetConquered" : "planetProgress");
     label->text = fmt::format("{}: {}/{}", state, slider.value, slider.maxValue);
     label->color = conquered ? Color::green : Color::white;
     slider.fill->color = conquered ? Color::green : underWayColor;

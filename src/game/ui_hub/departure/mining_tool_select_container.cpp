@@ -14,6 +14,7 @@
 #include "game/ui_hub/departure/truck_select_panel.h"
 #include "game/ui_hub/focus/controller_interactive_button.h"
 #include "game/ui_hub/focus/controller_select_panel.h"
+#include "game/ui_round/effects/effect_canvas.h"
 
 COMPONENT(MiningToolSelectContainer, Component,
           FIELDS(miningToolDataSO, miningToolNameText, miningToolImage, childTypeDescriptionText, childTypeButtonPrefab,
@@ -38,8 +39,10 @@ struct ChildType {
 };
 
 ChildType ChildTypeOf(const MiningToolDataSO& tool, int index) {
-    if (index == 1) return {tool.typeBIcon, Texts::Pick(tool.typeBDescriptionEN, tool.typeBDescription), tool.typeBPrice};
-    if (index == 2) return {tool.typeCIcon, Texts::Pick(tool.typeCDescriptionEN, tool.typeCDescription), tool.typeCPrice};
+    if (index == 1)
+        return {tool.typeBIcon, Texts::Pick(tool.typeBDescriptionEN, tool.typeBDescription), tool.typeBPrice};
+    if (index == 2)
+        return {tool.typeCIcon, Texts::Pick(tool.typeCDescriptionEN, tool.typeCDescription), tool.typeCPrice};
     return {tool.typeAIcon, Texts::Pick(tool.typeADescriptionEN, tool.typeADescription)};
 }
 
@@ -59,7 +62,7 @@ void MiningToolSelectContainer::OnPointerEnter(const PointerEvent&) { TweenScale
 
 void MiningToolSelectContainer::OnPointerExit(const PointerEvent&) {
     TweenScale(node, 1, 0.1f).RealTime();
-    //UNINTRO
+    EffectCanvas::instance->HideUpgradeIntroductionPanel();
 }
 
 void MiningToolSelectContainer::ShowData() {
@@ -104,8 +107,8 @@ void MiningToolSelectContainer::ShowAllChildTypeButtonsUnlockState() {
     for (auto button : childTypeButtonList) {
         button->bluePrintNameString = fmt::format("miningTool{}Type{}Got", tool, LetterOf(button->index));
         button->price = ChildTypeOf(*miningToolDataSO, button->index).price;
-        button->SetUnlockedState(button->index == 0 ||
-                                 BluePrintAndUnlockManager::instance->GetValueByString(button->bluePrintNameString) == 1);
+        button->SetUnlockedState(button->index == 0 || BluePrintAndUnlockManager::instance->GetValueByString(
+                                                           button->bluePrintNameString) == 1);
     }
 }
 

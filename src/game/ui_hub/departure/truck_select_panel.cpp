@@ -15,6 +15,7 @@
 #include "game/truck/body/truck_animation.h"
 #include "game/ui_hub/departure/mining_tool_select_container.h"
 #include "game/ui_hub/station/space_main_canvas.h"
+#include "game/ui_round/effects/effect_canvas.h"
 
 COMPONENT(TruckSelectPanel, PanelBase,
           FIELDS(containerPrefab, miningToolSelectContainerPrefab, containerList, miningToolSelectContainerList,
@@ -52,6 +53,7 @@ void TruckSelectPanel::OnEnable() {
 
 void TruckSelectPanel::OnDisable() {
     if (previews) previews->SetActive(false);
+    if (EffectCanvas::instance) EffectCanvas::instance->HideUpgradeIntroductionPanel();
 }
 
 void TruckSelectPanel::ChangeTruckIndex(int index) {
@@ -133,12 +135,14 @@ void TruckSelectPanel::SetTruckSelectAnimation() {
 
 void TruckSelectContainer::OnPointerEnter(const PointerEvent&) {
     TweenScale(node, 1.05f, 0.1f).RealTime();
-    //INTRO
+    if (!truckDataSO->unlocked) return;
+    const Vec3 beside = node->LocalPosition() + Vec3(1.5f * AreaOf(*node).Size().x, 0, 0);
+    EffectCanvas::instance->ShowUpgradeIntroductionPanel(beside, Description());
 }
 
 void TruckSelectContainer::OnPointerExit(const PointerEvent&) {
     TweenScale(node, 1, 0.1f).RealTime();
-    //UNINTRO
+    EffectCanvas::instance->HideUpgradeIntroductionPanel();
 }
 
 void TruckSelectContainer::ShowData() {

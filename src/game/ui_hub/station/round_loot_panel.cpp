@@ -40,9 +40,12 @@ std::vector<Ref<Sprite>> IconsOf(const std::vector<Ref<Asset>>& assets, Ref<Spri
 void RoundLootPanel::OnStart() {
     ShowDiamondLoot();
     const RelicUnlockManager& loot = *RelicUnlockManager::instance;
-    relicContainerList = FillRow(relicLootContainer, relicContainerPrefab, IconsOf(loot.roundLootRelicDataSOList, &RelicDataSO::relicIcon));
-    deviceContainerList = FillRow(deviceLootContainer, deviceContainerPrefab, IconsOf(loot.roundLootDeviceDataSOList, &DeviceDataSO::deviceIcon));
-    bluePrintContainerList = FillRow(bluePrintLootContainer, bluePrintContainerPrefab, IconsOf(loot.roundLootBluePrintDataSOList, &BluePrintDataSO::bluePrintIcon));
+    relicContainerList = FillRow(relicLootContainer, relicContainerPrefab,
+                                 IconsOf(loot.roundLootRelicDataSOList, &RelicDataSO::relicIcon));
+    deviceContainerList = FillRow(deviceLootContainer, deviceContainerPrefab,
+                                  IconsOf(loot.roundLootDeviceDataSOList, &DeviceDataSO::deviceIcon));
+    bluePrintContainerList = FillRow(bluePrintLootContainer, bluePrintContainerPrefab,
+                                     IconsOf(loot.roundLootBluePrintDataSOList, &BluePrintDataSO::bluePrintIcon));
     const int rows = std::ssize(rootContainerlList);
     for (int i = 0; i < rows; ++i) rootContainerlList[i]->node->SetLocalPosition({0, -Centred(i, rows, rowGap), 0});
     Run(FadeIn());

@@ -6,8 +6,19 @@
 class SpaceMainCam : public Component {
 public:
     enum class SpaceMainCamState {
-        Idle, LabBase, LabDiamondAutoSpawner, LabMonterResearch, LabPlanetResearch, LabWeapons, LevelSelect, ChildShip,
-        LabBank, LabRelicResearch, labTruckRepair, labTruckRail, labDeviceResearch
+        Idle,
+        LabBase,
+        LabDiamondAutoSpawner,
+        LabMonterResearch,
+        LabPlanetResearch,
+        LabWeapons,
+        LevelSelect,
+        ChildShip,
+        LabBank,
+        LabRelicResearch,
+        labTruckRepair,
+        labTruckRail,
+        labDeviceResearch
     };
     using enum SpaceMainCamState;
 
