@@ -23,7 +23,7 @@ COMPONENT(MiningToolSelectContainer, Component,
 COMPONENT(ChildTypeButton, ContainerBase, FIELDS(index, unlocked, bluePrintNameString, price),
           OPERATIONS(ButtonClickDown));
 COMPONENT(BuyMiningToolChildTypePanel, PanelBase,
-          FIELDS(titleText, currentChildTypeBtton, price, confirmButton, content),
+          FIELDS(titleText, currentChildTypeBtton, price, confirmButton, offerImage, offerText, content),
           OPERATIONS(ConfirmButton, CancelButton));
 
 namespace {
@@ -162,8 +162,8 @@ void BuyMiningToolChildTypePanel::ShowPanel() {
         fmt::format("{} <color=yellow>{}</color> {} {}", Texts::GetUILocalisedValue("spent"), price,
                     Texts::GetUILocalisedValue("diamond"), Texts::GetUILocalisedValue("unlockCurrentSubModel"));
     const ChildType offered = ChildTypeOf(*card->miningToolDataSO, currentChildTypeBtton->index);
-    content->Find("window/picture")->Get<Image>()->sprite = offered.icon;
-    content->Find("window/description")->Get<Text>()->text = offered.description;
+    offerImage->sprite = offered.icon;
+    offerText->text = offered.description;
     confirmButton->Get<Image>()->color = MoneyManager::instance->diamondCount < price ? Color::grey : Color::yellow;
     node->SetLocalPosition(card->node->LocalPosition() - Vec3(0, 250, 0));
     node->SetLocalScale(1);

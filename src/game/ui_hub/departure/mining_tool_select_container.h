@@ -71,6 +71,8 @@ public:
     Ref<ChildTypeButton> currentChildTypeBtton;
     int price = 0;
     Ref<Button> confirmButton;
+    Ref<Image> offerImage;
+    Ref<Text> offerText;
     Ref<Node> content;  ///< Inactive while hidden, which keeps its buttons from the focus navigation.
 
     void OnCreate() override { instance = this; }
