@@ -11,6 +11,7 @@
 #include "game/core/pools/pool_managers.h"
 #include "game/core/presentation/floating_text.h"
 #include "game/core/settings/game_options_manager.h"
+#include "game/mining/chests/treasure_mineral.h"
 #include "game/mining/minerals/mineral_single.h"
 #include "game/monsters/monster.h"
 #include "game/monsters/monster_manager.h"
@@ -18,6 +19,7 @@
 #include "game/progression/relics/relic_manager.h"
 #include "game/progression/relics/relic_rainbow_manager.h"
 #include "game/truck/shots/damage_base.h"
+#include "game/ui_round/relics/relic_display_panel.h"
 #include "game/world/level/level_map_data_so.h"
 
 namespace {
@@ -147,13 +149,15 @@ void Monster::DropLoot() {
     if (relics.coinsCollectorCount > 0 && Random::Chance(relics.coinsCollectorChance)) {
         Spawn<GoldFlying>("Prefab/goldFlying", Position())->thisFlyingBeginDir =
             GoldFlying::FlyingBeginDirEnum::HorizontalToTruck;
-        // TODO(finds): the relic bar shakes "coinsCollectorCount" (RelicDisplayPanel's RelicContainerShakeFast).
+        if (const auto bar = RelicDisplayPanel::instance) bar->RelicContainerShakeFast("coinsCollectorCount");
     }
     if (Random::Chance(labs.monsterResearchDiamondDropChance)) {
         const auto nugget = Spawn<MineralSingle>("Prefab/mineralSingle", Position());
         nugget->SetTypeToDiamond();
     }
-    // TODO(finds): at monsterResearchRelicDropChance, "Prefab/treasureMinerals/TreasureMineral_relic" falls from here.
+    if (labs.monsterResearchRelicDropChance > 0 && Random::Chance(labs.monsterResearchRelicDropChance)) {
+        Spawn<TreasureMineral>("Prefab/treasureMinerals/TreasureMineral_relic", Position())->useGravity = true;
+    }
     if (isBossMonster) DropBossLoot();
     if (relics.bodyBombCount > 0 && Random::Chance(relics.bodyBombPercentValue)) {
         Spawn<DamageBase>("Bullets/bodyBomb", Position())->SetDamageValue(0.2f * lifeMax);
@@ -167,7 +171,8 @@ void Monster::DropBossLoot() {
         const Vec2 upward{Random::Spread(1), Random::Value() * 0.5f};
         nugget->Get<Body>()->velocity = Normalized(upward) * (Random::Int(10, 20) * 0.75f);
     }
-    // TODO(finds): "Prefab/treasureMinerals/treasureMineralDropFromBoss_bluePrint" one unit up, and its DropFromBoss.
+    Spawn<TreasureMineral>("Prefab/treasureMinerals/treasureMineralDropFromBoss_bluePrint", Position() + Axis::up)
+        ->DropFromBoss();
 }
 
 void Monster::DropExperiencePoint() {

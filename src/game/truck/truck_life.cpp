@@ -16,6 +16,7 @@
 #include "game/progression/relics/relic_manager.h"
 #include "game/truck/truck_manager.h"
 #include "game/ui_round/effects/effect_canvas.h"
+#include "game/ui_round/relics/relic_display_panel.h"
 
 COMPONENT(TruckLife, Component,
           FIELDS(tankLifeMax, tankLifeCurrent, lifeSliderBG, lifeSliderValue, energyShieldObject, separaterPrefab,
@@ -98,7 +99,7 @@ void TruckLife::RunHitRelics(Vec3 damagePos) const {
         const Vec3 position = damagePos + Normalized(damagePos - Position()) * 0.5f;
         Spawn<GoldFlying>("Prefab/goldFlying", position)->thisFlyingBeginDir =
             GoldFlying::FlyingBeginDirEnum::VerticalToTruck;
-        // TODO(finds): RelicDisplayPanel's RelicContainerShakeFast("compensationCount").
+        if (const auto bar = RelicDisplayPanel::instance) bar->RelicContainerShakeFast("compensationCount");
     }
     if (relics.insuranceCount > 0 && lifePercent() < 0.5f && relics.insuranceActive) relics.InsuranceGot();
 }

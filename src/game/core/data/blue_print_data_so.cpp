@@ -2,6 +2,7 @@
 
 #include "game/core/data/mining_tool_data_so.h"
 #include "game/core/data/truck_data_so.h"
+#include "game/core/data/weapon_detail_data_so.h"
 
 DATA_ASSET(BluePrintDataSO, Resource,
            FIELDS(bluePrintName, bluePrintNameCH, bluePrintType, bluePrintDescription, bluePrintDescriptionCH,
@@ -12,7 +13,9 @@ void BluePrintDataSO::LoadData() {
     const auto truck = truckDataSO;
     const auto tool = miningToolDataSO;
     const bool childType = thisBluePrintType == BluePrintType::MiningToolChildType;
-    if (thisBluePrintType == BluePrintType::Truck) {
+    if (const auto weapon = weaponDetailDataSO) {
+        Describe(weapon->weaponNameCH, weapon->weaponDescription, weapon->weaponDescriptionCH, weapon->weaponIcon);
+    } else if (thisBluePrintType == BluePrintType::Truck) {
         bluePrintName = truck->truckName;
         Describe(truck->truckNameCH, truck->truckDescription, truck->truckDescriptionCH, truck->truckIcon);
     } else if (thisBluePrintType == BluePrintType::MiningTool) {

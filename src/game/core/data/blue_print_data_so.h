@@ -24,7 +24,7 @@ public:
     Ref<TruckDataSO> truckDataSO;
     Ref<MiningToolDataSO> miningToolDataSO;
 
-    /// A truck, tool or child type takes its texts and icon from the linked asset.
+    /// A weapon, truck, tool or child type takes its texts and icon from the linked asset.
     void LoadData();
 
 private:

@@ -1,6 +1,9 @@
 #pragma once
 
+#include <array>
+
 #include "engine/assets/resources.h"
+#include "game/core/localisation/localisation_system.h"
 #include "game/truck/data/weapon_type.h"
 
 class Sprite;
@@ -37,4 +40,12 @@ public:
     std::string unlockCondition;
 
     bool CanBeOffered() const { return !ban && !locked && currentCount < maxCount; }
+    /// In the player's language.
+    std::string Title() const { return LocalisationSystem::Pick(relicName, relicNameCH); }
+    std::string Description() const { return LocalisationSystem::Pick(relicDescription, relicDescriptionCH); }
+    /// The one of the three that goes with its rarity.
+    template <class T>
+    T ByRarity(T normal, T golden, T rainbow) const {
+        return std::array{normal, golden, rainbow}[static_cast<int>(thisRelicDataSOType)];
+    }
 };

@@ -6,6 +6,7 @@ class Cave;
 class GamePauseCanvas;
 class LevelMapDataSO;
 class WanderingTrader;
+enum class RelicChoosePanelEnum;
 
 /// The switchboard of a scene: the state of the run, pause and speed, and every transition between them.
 /// Others read its fields at the moment they act. Each scene has a new one, and begins unpaused at normal speed.
@@ -90,6 +91,8 @@ public:
 
     // Choices. A Begin opens its panel and pauses; the panel calls the End when it closes.
     void RelicChooseBegin(int level);
+    /// Without a chest, as the altar offers it.
+    void RelicChooseBegin(RelicChoosePanelEnum chooseType);
     void RewardRelicChooseBegin();
     void RelicChooseEnd() { EndChoice(); }
     void DeviceChooseBegin();

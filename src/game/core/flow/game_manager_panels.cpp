@@ -18,13 +18,19 @@ void GameManager::EndChoice() {
     GameUnPause();
 }
 
-void GameManager::RelicChooseBegin([[maybe_unused]] int level) {
-    // TODO(finds): BeginChoice(), then MainCanvas SpawnRelicChoosePanel(level). The altar needs an overload by
-    // chooseType, which opens "RelicOneChoosePanel".
+void GameManager::RelicChooseBegin(int level) {
+    BeginChoice();
+    MainCanvas::instance->SpawnRelicChoosePanel(level);
+}
+
+void GameManager::RelicChooseBegin(RelicChoosePanelEnum chooseType) {
+    BeginChoice();
+    MainCanvas::instance->SpawnRelicChoosePanel(chooseType, "RelicOneChoosePanel");
 }
 
 void GameManager::RewardRelicChooseBegin() {
-    // TODO(finds): BeginChoice(), then MainCanvas SpawnRewardRelicChoosePanel.
+    BeginChoice();
+    MainCanvas::instance->SpawnRewardRelicChoosePanel();
 }
 
 void GameManager::DeviceChooseBegin() {
@@ -52,7 +58,8 @@ void GameManager::WeaponChooseBeginFast() {
 }
 
 void GameManager::TrinketChooseBegin() {
-    // TODO(finds): BeginChoice(), then MainCanvas SpawnTrinketChoosePanel.
+    BeginChoice();
+    MainCanvas::instance->SpawnTrinketChoosePanel();
 }
 
 void GameManager::FindTreasureMineralOfTrinket() {

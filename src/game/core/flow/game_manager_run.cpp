@@ -12,6 +12,7 @@
 #include "game/mining/tools/mining_tool_drill.h"
 #include "game/monsters/monster_manager.h"
 #include "game/progression/money/money_manager.h"
+#include "game/progression/relics/relic_gifts.h"
 #include "game/truck/miner_truck.h"
 #include "game/truck/truck_life.h"
 #include "game/truck/truck_manager.h"
@@ -28,7 +29,8 @@ void GameManager::LandingCompleted() {
     MinerRobotBackToTruck();
     MainCam::instance->SwitchToMiningView();
     ShowBasePanels(true);
-    // TODO(finds): spawn "Prefab/supplyBox" at (Random::Value() > 0.5 ? 20 : -20, 2, 0), its thisSupplyBoxType Three.
+    const Vec3 dropPoint(Random::Chance(0.5f) ? 20 : -20, 2, 0);
+    Spawn<SupplyBox>("Prefab/supplyBox", dropPoint)->thisSupplyBoxType = SupplyBox::SupplyBoxType::Three;
     After(0.5f, &GameManager::BeginLandingCompletedDialogue);
 }
 

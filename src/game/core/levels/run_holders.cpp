@@ -6,6 +6,7 @@
 #include "game/progression/labs/lab_data_manager.h"
 #include "game/progression/money/money_manager.h"
 #include "game/truck/truck_life.h"
+#include "game/ui_round/relics/scroll_panel.h"
 
 COMPONENT(CharacterDataManager, Component, FIELDS(strengthValue, speedValue, luckyValue),
           OPERATIONS(AddStrength, AddSpeed, AddLucky));
@@ -45,7 +46,12 @@ void ScrollDataManager::ChangeCount(std::string_view name, int change) {
 }
 
 void ScrollDataManager::RenderPanel() {
-    // TODO(finds): ScrollPanel renders the "life", "upgradeAllLevel" and "power" counts, then CheckAllContainers.
+    const auto panel = ScrollPanel::instance;
+    if (!panel) return;
+    panel->RenderScroll("life", scrollLifeCount);
+    panel->RenderScroll("upgradeAllLevel", scrollUpgradeCount);
+    panel->RenderScroll("power", scrollDamageCount);
+    panel->CheckAllContainers();
 }
 
 void TrinketDataManager::GetTrinket(const std::string& name) {

@@ -2,6 +2,7 @@
 
 #include "engine/scene/scene.h"
 #include "game/core/named_fields.h"
+#include "game/ui_round/relics/relic_display_panel.h"
 
 COMPONENT(RelicHolder, Component, OPERATIONS(SetData, ResetAllCount));
 
@@ -19,7 +20,10 @@ void RelicHolder::ResetAllCount() {
 }
 
 void RelicHolder::DisplayRelics() {
-    // TODO(finds): RelicDisplayPanel shows each "Count" field, in order (DisplaySingleRelic with its name and value).
+    const auto bar = RelicDisplayPanel::instance;
+    if (!bar) return;
+    ScanFields<int>(*this, "Count",
+                    [&](std::string_view name, int count) { bar->DisplaySingleRelic(std::string(name), count); });
 }
 
 float RelicHolder::GetValueByString(const std::string& valueName) { return FieldOrZero<float>(*this, valueName); }

@@ -5,16 +5,21 @@
 #include "game/core/named_fields.h"
 #include "game/core/records/round_data_manager.h"
 #include "game/core/save/data_persistence_manager.h"
+#include "game/mining/chests/treasure_mineral.h"
 #include "game/mining/robot/miner_robot.h"
 #include "game/monsters/monster_manager.h"
 #include "game/progression/money/money_manager.h"
+#include "game/progression/relics/relic_markers.h"
 #include "game/progression/relics/relic_rainbow_manager.h"
 #include "game/truck/body/shields.h"
 #include "game/truck/data/weapons_state_data_manager.h"
 #include "game/truck/miner_truck.h"
 #include "game/truck/truck_life.h"
 #include "game/truck/weapons/weapons_manager.h"
+#include "game/ui_round/effects/effect_canvas.h"
+#include "game/ui_round/effects/overlays.h"
 #include "game/ui_round/hud/small_panels.h"
+#include "game/ui_round/relics/relic_display_panel.h"
 #include "game/world/tiles/tiles_manager.h"
 
 COMPONENT(RelicManager, RelicHolder, ORDER(RelicManager::order), FIELDS(RELICS(RELIC_FIELDS)),
@@ -55,15 +60,17 @@ void RefreshUpgradeRows() {
     // TODO(loop): UpgradePanel, if there is one, reprices its rows (RefreshAllContainers).
 }
 
-void ShakeIcon([[maybe_unused]] const std::string& relicName) {
-    // TODO(finds): RelicDisplayPanel shakes the icon relicName + "Count" (RelicContainerShake).
+void ShakeIcon(const std::string& relicName) {
+    if (const auto bar = RelicDisplayPanel::instance) bar->RelicContainerShake(relicName + "Count");
 }
 
 /// Shows a pop-up under the relic's icon, which credits the money a moment later.
-void PayOut(const std::string& relicName, [[maybe_unused]] Money money, [[maybe_unused]] int count,
-            [[maybe_unused]] float below = firstPopUp) {
-    // TODO(combat): EffectCanvas spawns a gold or diamond AddMoneyUIEffect of that count.
-    // TODO(finds): it is placed `below` the icon (RelicDisplayPanel's GetRelicContainerPos of relicName + "Count").
+void PayOut(const std::string& relicName, Money money, int count, float below = firstPopUp) {
+    EffectCanvas& effects = *EffectCanvas::instance;
+    const auto popUp = money == Money::Gold ? effects.SpawnNewAddMoneyUIEffect() : effects.SpawnNewAddDiamondUIEffect();
+    const Vec3 icon = RelicDisplayPanel::instance->GetRelicContainerPos(relicName + "Count");
+    popUp->node->SetLocalPosition(effects.node->ToLocal(icon) - Axis::up * below);
+    popUp->SetCount(count);
     ShakeIcon(relicName);
 }
 
@@ -114,7 +121,8 @@ void RelicManager::RunTakingEffect(std::string_view relicName) {
     if (relicName == "truckSpikes") TruckSpikesRoot::instance->SpawnSpikes();
     if (relicName == "ironShield") IronShieldDisplayer::instance->SpawnShields();
     if (relicName == "radar" && MonsterManager::instance) MonsterManager::instance->LoadData();
-    // TODO(finds): "telescope": TelescopeRangeDisplayer's SpawnRangeLines.
+    if (relicName == "telescope" && TelescopeRangeDisplayer::instance)
+        TelescopeRangeDisplayer::instance->SpawnRangeLines();
 }
 
 void RelicManager::RemoveRelic(const std::string& relicName) {
@@ -144,8 +152,11 @@ int RelicManager::relicCount() {
 }
 
 float RelicManager::GetValueByString(const std::string& valueName) {
-    const float* value = FieldOf<float>(*this, valueName);
-    return value ? *value : WeaponsStateDataManager::instance->GetValueByString(valueName);
+    if (const float* value = FieldOf<float>(*this, valueName)) return *value;
+    for (auto holder : OtherHolders()) {
+        if (const float* value = FieldOf<float>(*holder, valueName)) return *value;
+    }
+    return 0;
 }
 
 void RelicManager::NewWaveBegin() {
@@ -186,8 +197,9 @@ void RelicManager::GiveawayUpgradeTimePlusOne() {
     const int paidPurchases = giveawayPurchases - giveawayCount;
     if (++giveAwayIndex > paidPurchases) {
         giveAwayIndex = 0;
-        // TODO(finds): a TreasureMineral of the template Prefab/treasureMinerals/TreasureMineral_relic is placed 5
-        // above the truck and 5 to its left (right, unless the truck's x is above 0), and dropped (DropFromSky).
+        const Vec3 truck = MinerTruck::Where();
+        const Vec3 sky = truck + Vec3(truck.x > 0 ? -5 : 5, 5, 0);
+        Spawn<TreasureMineral>("Prefab/treasureMinerals/TreasureMineral_relic", sky)->DropFromSky();
         ShakeIcon("giveaway");
     }
     if (const auto panel = GiveAwayProgressPanel::instance) panel->UpdateValue(giveAwayIndex, paidPurchases + 1);
@@ -239,10 +251,6 @@ void RelicManager::FundsTransferWork() {
     if (fundsTransferCount > 0) PayOut("fundsTransfer", Money::Diamonds, RoundToInt(fundsTransferValue * Gold()));
 }
 
-void RelicManager::SpawnGoldenEgg() {
-    // TODO(finds): spawn the template Prefab/goldenEgg at the truck's position + (-4, 0.15).
-}
+void RelicManager::SpawnGoldenEgg() { Spawn("Prefab/goldenEgg", MinerTruck::Where() + Vec3(-4, 0.15f, 0)); }
 
-void RelicManager::SpawnSupplyBox() {
-    // TODO(finds): spawn the template Prefab/supplyBox at the truck's position + (-4, 10).
-}
+void RelicManager::SpawnSupplyBox() { Spawn("Prefab/supplyBox", MinerTruck::Where() + Vec3(-4, 10, 0)); }

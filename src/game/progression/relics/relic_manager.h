@@ -38,7 +38,7 @@ public:
     int CopiesHeld(const std::string& relicName);
     /// The number of normal and golden relics held.
     int relicCount();
-    /// An effect of this holder or of the weapon states; 0 when there is none.
+    /// An effect of any holder; 0 when there is none.
     float GetValueByString(const std::string& valueName);
 
     // Waves.

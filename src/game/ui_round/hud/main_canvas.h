@@ -11,6 +11,7 @@ class PlayerExperiencePanel;
 class RobotBagPanel;
 class TilesMapPanel;
 class WeaponsDamageStatisticsPanel;
+enum class RelicChoosePanelEnum;
 
 /// The root of the heads-up display, and the switchboard that shows its parts and opens panels over it. Only the
 /// upgrade panel and the map pause the game from here. A scene leaves empty the references to what it does not have.
@@ -67,6 +68,7 @@ public:
 
     // Modal panels (main_canvas_panels.cpp). Each destroys itself when it closes.
     void SpawnRelicChoosePanel(int level);
+    void SpawnRelicChoosePanel(RelicChoosePanelEnum targetType, const std::string& templateName);
     void SpawnRewardRelicChoosePanel();
     void SpawnTrinketChoosePanel();
     void SpawnSupplyBoxOpenedOptionsPanel();

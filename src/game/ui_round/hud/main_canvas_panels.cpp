@@ -6,8 +6,10 @@
 #include "game/core/platform/platform_manager.h"
 #include "game/progression/money/money_manager.h"
 #include "game/progression/relics/relic_manager.h"
+#include "game/progression/unlocks/relic_unlock_manager.h"
 #include "game/ui_round/choice/weapon_choose_panel.h"
 #include "game/ui_round/hud/main_canvas.h"
+#include "game/ui_round/relics/relic_choose_panel.h"
 
 namespace {
 
@@ -19,20 +21,29 @@ Ref<Panel> SpawnPanel(std::string_view desktop, std::string_view mobile, Ref<Nod
 
 }  // namespace
 
-void MainCanvas::SpawnRelicChoosePanel([[maybe_unused]] int level) {
-    // TODO(finds): the relic choice, under relicPanelsRoot; and an overload by kind and template name for the altar.
+void MainCanvas::SpawnRelicChoosePanel(int level) {
+    const auto panel = SpawnPanel<RelicChoosePanel>("UIPrefab/relicChoosePanel",
+                                                    "UIPrefabMobile/relicChoosePanel_mobile", relicPanelsRoot);
+    if (level == 1) panel->thisRelicChoosePanelEnum = RelicChoosePanelEnum::OneOfFour;
+    if (level == 2) panel->thisRelicChoosePanelEnum = RelicChoosePanelEnum::TwoOfFive;
+}
+
+void MainCanvas::SpawnRelicChoosePanel(RelicChoosePanelEnum targetType, const std::string& templateName) {
+    Spawn<RelicChoosePanel>("UIPrefab/" + templateName, relicPanelsRoot)->thisRelicChoosePanelEnum = targetType;
 }
 
 void MainCanvas::SpawnRewardRelicChoosePanel() {
-    // TODO(finds): the choice among this round's relics, under relicPanelsRoot.
+    const auto panel = Spawn<RelicChoosePanel>("UIPrefab/relicChoosePanel", relicPanelsRoot);
+    panel->thisRelicChoosePanelEnum = RelicChoosePanelEnum::Customized;
+    panel->customRelicNameList = RelicUnlockManager::instance->thisRoundRelicList;
+    panel->FastOpen();
+    panel->isRewardRelic = true;
 }
 
-void MainCanvas::SpawnTrinketChoosePanel() {
-    // TODO(finds): the trinket choice.
-}
+void MainCanvas::SpawnTrinketChoosePanel() { Spawn("UIPrefab/trinketChoosePanel", node); }
 
 void MainCanvas::SpawnSupplyBoxOpenedOptionsPanel() {
-    // TODO(finds): the supply box's options.
+    SpawnPanel("UIPrefab/SupplyBoxOpenedOptionsPanel", "UIPrefabMobile/supplyBoxOpenedOptionsPanel_mobile", node);
     HideBasePanelsRoot();
 }
 
@@ -53,9 +64,7 @@ void MainCanvas::SpawnRewardMiningDevicePanel() {
     // TODO(gear): the choice among this round's devices, under devicePanelsRoot.
 }
 
-void MainCanvas::SpawnTruckAbilityChoosePanel() {
-    // TODO(gear): the truck ability choice.
-}
+void MainCanvas::SpawnTruckAbilityChoosePanel() { Spawn("UIPrefab/truckAbilityChoosePanel", node); }
 
 void MainCanvas::SpawnGameOverPanel() {
     RelicManager::instance->FundsTransferWork();
