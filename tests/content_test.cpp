@@ -110,6 +110,12 @@ TEST_F(Content, EverySceneTemplateAndDataAssetLoadsAndItsLabelsHaveTexts) {
     });
 }
 
+TEST_F(Content, EveryTemplateAlsoLoadsWithItsTouchOverrides) {
+    options.touch = true;
+    Start();
+    EXPECT_FALSE(LoadEverything().empty());
+}
+
 TEST_F(Content, EveryResourcePathInCodeResolves) {
     const auto authored = Folders().List("", "");
     SearchCode(std::regex(R"#("([A-Za-z]\w+(?:/\w+)+)")#"), [&](const std::string& file, const std::string& path) {

@@ -5,8 +5,13 @@
 COMPONENT(CanvasGroup, Widget, FIELDS(alpha, catchesPointer));
 COMPONENT(ClipRect, Widget, FIELDS(inset));
 
+void CanvasGroup::SetTint(Color tint) {
+    shade = tint;
+    alpha = tint.a;
+}
+
 void CanvasGroup::Style(Appearance& appearance) const {
-    appearance.tint.a *= alpha;
+    appearance.tint = appearance.tint * GetTint();
     appearance.catchesPointer &= catchesPointer;
 }
 

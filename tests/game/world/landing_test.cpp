@@ -1,6 +1,7 @@
 #include "engine/render/camera.h"
 #include "game/core/camera/main_cam.h"
 #include "game/core/landing/planet_landing_ship.h"
+#include "game/ui_round/dialogue/dialogue_canvas.h"
 #include "game/world/planet_test.h"
 
 namespace {
@@ -11,6 +12,7 @@ float ViewSize() { return MainCam::instance->thisCamera->orthographicSize; }
 
 TEST_F(LandingTest, TheShipLandsByItselfAndBurnsTheGroundDownToItsRadius) {
     StartOnEarth([] { Fill(1, 0, 1, 1, 0); });
+    DialogueCanvas::instance->SetActive(false);
     EXPECT_EQ(ViewSize(), 13);
     EXPECT_GT(MainCam::instance->Position().y, 15);
     ASSERT_TRUE(Until([] { return GameManager::instance->thisGameState == GameState::TankMoving; }, 8));
@@ -30,6 +32,7 @@ TEST_F(LandingTest, TheShipLandsByItselfAndBurnsTheGroundDownToItsRadius) {
 
 TEST_F(LandingTest, ASkipAtOnceLandsOnceAndStillBurns) {
     Start("Planet");
+    DialogueCanvas::instance->SetActive(false);
     const Key both[] = {Key::Space, Key::LeftControl};
     Press(both);
     EXPECT_TRUE(PlanetLandingShip::instance->landingCompleted);

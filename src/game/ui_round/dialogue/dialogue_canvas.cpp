@@ -27,7 +27,7 @@ COMPONENT(DialogueCanvas, Component,
 namespace {
 
 constexpr float scrollSeconds = 0.25f;
-constexpr float olderLineOpacity = 0.6f;
+constexpr Color olderLineShade = Color::Hex(0xa8a4c0);
 
 }  // namespace
 
@@ -101,7 +101,7 @@ void DialogueCanvas::Advance() {
 
 void DialogueCanvas::MoveUp() {
     TweenLocalMoveY(dialoguesRoot, dialogueContainerDistance * dialogueList.size(), scrollSeconds).RealTime();
-    if (!dialogueList.empty()) TweenFade(dialogueList.back(), olderLineOpacity, scrollSeconds).RealTime();
+    if (!dialogueList.empty()) TweenColor(dialogueList.back(), olderLineShade, scrollSeconds).RealTime();
 }
 
 void DialogueCanvas::SpawnDialogue() {

@@ -27,6 +27,12 @@ constexpr float tooltipSeconds = 0.15f;
 constexpr float screenMargin = 12;
 constexpr float markerInset = 30;  ///< Pixels, toward the robot.
 
+/// Ends the panel a line below its text, which hangs from its top and grows.
+void FitHeight(RectTransform& panel, Text& text) {
+    text.Arrange();
+    panel.SetSize({panel.size.x, text.Rect().Size().y - text.Rect().AnchoredPosition().y + text.size});
+}
+
 }  // namespace
 
 void EffectCanvas::OnCreate() {
@@ -60,6 +66,7 @@ void EffectCanvas::ShowDescriptionPanel(Vec3 pos, const std::string& titleString
                                         const std::string& descriptionString) {
     descriptionTitleText->text = titleString;
     descriptiobDescriptionText->text = descriptionString;
+    FitHeight(*descriptionPanel, *descriptiobDescriptionText);
     PlaceTooltip(*descriptionPanel, Vec2(node->ToLocal(pos)) + Vec2(15, -15));
     TweenScale(descriptionPanel, 1, tooltipSeconds).RealTime();
 }

@@ -9,12 +9,16 @@
 #include "engine/ui/rect_transform.h"
 #include "game/ui_round/hud/main_canvas.h"
 #include "game/world/tiles/ground_tiles_map_manager.h"
+#include "game/mining/robot/miner_robot.h"
 
 COMPONENT(TilesMapPanel, Component, FIELDS(mapImage, mapSize), OPERATIONS(MapZoomIn, MapZoomOut, CloseMapButtonClick));
 
 namespace {
+
 constexpr float unitsPerTile = 10;
-}
+constexpr float frameHeight = 140;  ///< Taken by the title, and by the buttons.
+
+}  // namespace
 
 void TilesMapPanel::OnCreate() {
     instance = this;
@@ -25,11 +29,18 @@ void TilesMapPanel::OnEnable() {
     const GroundTilesMapManager& map = *GroundTilesMapManager::instance;
     mapImage->sprite = map.sprite;
     mapImage->Rect().SetSize(Vec2(map.mapWidth, map.mapHeight) * unitsPerTile);
-    mapImage->node->SetLocalPosition({});
+    CenterOnRobot();
     mapImage->color = Get<Image>()->color = Color::clear;
     TweenColor(mapImage, Color::white, 0.5f).RealTime();
     TweenColor(node, background, 0.1f).RealTime();
     Zoom(0);
+}
+
+void TilesMapPanel::CenterOnRobot() {
+    const float halfHeight = mapImage->Rect().Size().y / 2 * mapSize;
+    const float overhang = std::max(halfHeight + frameHeight - AreaOf(*node).Size().y / 2, 0.f);
+    const float robotHeight = halfHeight + MinerRobot::instance->Position().y * unitsPerTile * mapSize;
+    mapImage->node->SetLocalPosition({0, -std::clamp(robotHeight, -overhang, overhang), 0});
 }
 
 void TilesMapPanel::OnFrame() {

@@ -22,6 +22,8 @@ public:
     void CloseMapButtonClick();
 
 private:
+    /// Only as far as the map is taller than the screen.
+    void CenterOnRobot();
     void Zoom(float change);
 
     Color background;

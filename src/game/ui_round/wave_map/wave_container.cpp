@@ -6,6 +6,7 @@
 #include "engine/ui/text.h"
 #include "game/progression/money/money_manager.h"
 #include "game/ui_round/dialogue/dialogue_canvas.h"
+#include "engine/ui/rect_transform.h"
 
 COMPONENT(WaveContainer, Component,
           FIELDS(waveIndex, waveIndexText, collectButton, awardCollected, moneyAwardRoot, sperialAwardRoot, goldCount,
@@ -22,6 +23,7 @@ void WaveContainer::SetReward() {
     const bool weapon = thisAwardType == AwardType::Weapon;
     goldCountText->text = fmt::format("×{}", goldCount);
     sperialAwardRoot->SetActive(weapon);
+    RectTransform::Settle(*node);
     collectButton->node->SetLocalPosition((weapon ? sperialAwardRoot : moneyAwardRoot)->LocalPosition() +
                                           Axis::down * 50.f);
     collectButton->SetActive(false);

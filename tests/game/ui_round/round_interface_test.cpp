@@ -1,0 +1,234 @@
+#include "engine/ui/rect_transform.h"
+#include "engine/ui/text.h"
+#include "game/core/data/dialogue_content_so.h"
+#include "game/core/flow/game_manager.h"
+#include "game/core/settings/debug_manager.h"
+#include "game/progression/money/money_manager.h"
+#include "game/progression/unlocks/blue_print_and_unlock_manager.h"
+#include "game/progression/unlocks/relic_unlock_manager.h"
+#include "game/truck/miner_truck.h"
+#include "game/truck/weapons/weapons_manager.h"
+#include "game/ui_round/choice/weapon_choose_panel.h"
+#include "game/ui_round/dialogue/dialogue_canvas.h"
+#include "game/ui_round/effects/effect_canvas.h"
+#include "game/ui_round/effects/fond_new_stuff_effect_panel.h"
+#include "game/ui_round/effects/overlays.h"
+#include "game/ui_round/hud/ability_panel.h"
+#include "game/ui_round/hud/main_canvas.h"
+#include "game/ui_round/hud/mobile_canvas.h"
+#include "game/ui_round/hud/money_panel.h"
+#include "game/ui_round/hud/small_panels.h"
+#include "game/ui_round/hud/tiles_map_panel.h"
+#include "game/ui_round/wave_map/wave_map_canvas.h"
+#include "support/battle_test.h"
+
+namespace {
+
+class RoundInterface : public BattleTest {
+protected:
+    static GameManager& Game() { return *GameManager::instance; }
+    static DialogueCanvas& Talk() { return *DialogueCanvas::instance; }
+    static int Gold() { return MoneyManager::instance->goldCount; }
+
+    void ReadToTheEnd() {
+        ASSERT_TRUE(Talk().dialoguing);
+        Frames();
+        for (size_t line = Talk().currentDialogueContentSO->dialogues.size(); line > 0; --line) Press(Key::Return);
+        ASSERT_FALSE(Talk().dialoguing);
+    }
+};
+
+class TouchInterface : public RoundInterface {
+protected:
+    TouchInterface() {
+        options.touch = true;
+        options.screenSize = {1080, 2340};
+    }
+
+    void ExpectEveryLineToFitItsBubble() {
+        for (const auto& conversation : LoadAll<DialogueContentSO>("Dialogues")) {
+            for (const CharacterDialogue& line : conversation->dialogues) {
+                Text& label = *Talk().girlDialogueContainerPrefab->GetInChildren<Text>(Inactive::Include);
+                for (const std::string& words : {line.dialogueString, line.dialogueStringCH}) {
+                    label.text = words;
+                    EXPECT_FALSE(words.empty() || label.Overflows()) << conversation->Name() << ": " << words;
+                }
+            }
+        }
+    }
+};
+
+TEST_F(RoundInterface, TheGoldCounterRollsByHundredsTensAndOnes) {
+    MoneyPanel& panel = *MoneyPanel::instance;
+    const auto roll = [&](int from, int to) {
+        panel.goldCountCurrent = from;
+        panel.UpdateText(to, 0, 0);
+        std::vector<std::string> shown;
+        while (panel.goldCountCurrent != to && shown.size() < 50) {
+            Frames();
+            shown.push_back(panel.coinsCountText->text);
+        }
+        return shown;
+    };
+    const auto fall = roll(250, 0), rise = roll(0, 1000);
+    ASSERT_EQ(fall.size(), 16u);
+    EXPECT_EQ(fall[0] + " " + fall[1] + " " + fall[2], "150 50 40");
+    ASSERT_EQ(rise.size(), 19u);
+    EXPECT_EQ(rise[0] + " " + rise[8] + " " + rise[9], "110 990 991");
+}
+
+TEST_F(RoundInterface, AConversationWaitsForTheOneBeforeAndForItsChoice) {
+    Talk().MonsterDeadWeaponDeliveryBegin();
+    Talk().MeteorShowerBeginDialogue();
+    ReadToTheEnd();
+    Wait(1.5f);
+    ASSERT_TRUE(WeaponChoosePanel::instance);
+    EXPECT_FALSE(Talk().dialoguing);
+
+    ClickLabel("Close");
+    EXPECT_EQ(Talk().currentDialogueContentSO->Name(), "meteorShowerBegin");
+    EXPECT_EQ(Talk().dialogueIndex, 1);
+    ReadToTheEnd();
+    EXPECT_EQ(Time::Scale(), 1);
+    EXPECT_TRUE(MainCanvas::instance->basePanelsRoot->Active());
+}
+
+TEST_F(RoundInterface, TheMenuKeyDoesNotResumeBeneathAConversationOrAChoice) {
+    Talk().MonsterDeadWeaponDeliveryBegin();
+    Press(Key::Escape);
+    Press(PadButton::X);
+    EXPECT_EQ(Time::Scale(), 0);
+    ReadToTheEnd();
+    Wait(1);
+    Press(Key::Escape);
+    Press(PadButton::X);
+    EXPECT_EQ(Time::Scale(), 0);
+    EXPECT_FALSE(MainCanvas::instance->showUpgradePanel);
+}
+
+TEST_F(RoundInterface, TheFirstChoiceRefreshesOnceTakesOnePickAndLeadsToTheRewardRelics) {
+    RelicUnlockManager::instance->thisRoundRelicList = {"anchor"};
+    RelicUnlockManager::instance->thisRoundMiningDeviceList = {"anything"};
+    Game().WeaponChooseBeginFast();
+    Wait(0.3f);
+    WeaponChoosePanel& panel = *WeaponChoosePanel::instance;
+    ClickLabel("Reroll (1)");
+    const auto offer = panel.containersList;
+    ClickLabel("Reroll (0)");
+    ASSERT_EQ(panel.containersList, offer);
+
+    Wait(1);
+    const std::string picked = offer[0]->weaponName;
+    offer[0]->ButtonClickDown();
+    offer[2]->ButtonClickDown();
+    EXPECT_EQ(WeaponsManager::instance->weaponsList.size(), 1u);
+    EXPECT_TRUE(BluePrintAndUnlockManager::instance->GetEquippedValueByString(picked));
+    Wait(1.1f);
+    EXPECT_EQ(Talk().currentDialogueContentSO->Name(), "rewardRelicChoose");
+}
+
+TEST_F(RoundInterface, AChestOpensByKeysAlone) {
+    Game().WeaponChooseBegin();
+    Wait(0.5f);
+    EXPECT_TRUE(WeaponChoosePanel::instance->containersList.empty());
+    Press(Key::Return);
+    Wait(2);
+    Press(Key::Return);
+    EXPECT_EQ(WeaponsManager::instance->weaponsList.size(), 1u);
+    EXPECT_FALSE(Game().gamePausing);
+}
+
+TEST_F(RoundInterface, ASpeedChosenDuringAPauseWaitsForItsEnd) {
+    Game().GamePause();
+    ClickLabel("4×");
+    EXPECT_EQ(Time::Scale(), 0);
+    Game().GameUnPause();
+    FindInScene<GameSpeedPanel>()->ChangeGameSpeedButtonClick(3);
+    EXPECT_EQ(Time::Scale(), 4);
+}
+
+TEST_F(RoundInterface, TheWaveMapPaysEachOfferOnceAndSkipsWavesBeyondIt) {
+    WaveMapCanvas& map = *WaveMapCanvas::instance;
+    const int before = Gold();
+    for (int wave : {-1, 1, 99}) map.ReachWave(wave);
+    EXPECT_EQ(Gold(), before + 4);
+    EXPECT_FALSE(Game().gamePausing);
+
+    DebugManager::instance->skipWaveMapCanvas = false;
+    Waves().waveIndex = 3;
+    Game().ShowWaveMapCanvas();
+    Wait(1);
+    ClickLabel("领取");
+    ClickLabel("已领取");
+    EXPECT_EQ(Gold(), before + 4 + 6);
+    ClickLabel("Continue");
+    EXPECT_TRUE(Until([] { return Talk().dialoguing; }, 1)) << "the third wave brings a weapon";
+}
+
+TEST_F(RoundInterface, PopUpsPayAfterAMomentAndHitsFlashOnceASecond) {
+    EffectCanvas& effects = *EffectCanvas::instance;
+    const int before = Gold();
+    effects.SpawnNewAddMoneyUIEffect()->SetCount(25);
+    effects.SpawnNewAddDiamondUIEffect()->SetCount(3);
+    effects.SpawnTruckHittedEffectMask();
+    Wait(0.3f);
+    effects.SpawnTruckHittedEffectMask();
+    EXPECT_EQ(FindAllInScene<TruckHittedMask>().size(), 1u);
+    EXPECT_EQ(Gold(), before);
+    Wait(0.8f);
+    EXPECT_EQ(Gold(), before + 25);
+    EXPECT_EQ(MoneyPanel::instance->diamondCountText->text, "3");
+    effects.SpawnTruckHittedEffectMask();
+    EXPECT_TRUE(FindInScene<TruckHittedMask>());
+
+    FondNewStuffEffectPanel::instance->FondNewBluePrint("noSuchThing");
+    EXPECT_FALSE(Game().gamePausing);
+}
+
+TEST_F(RoundInterface, TheMapNeedsTheSurveyPausesAndZoomsWithinLimits) {
+    EXPECT_THROW(ClickNode("mapButton"), std::runtime_error);
+    BluePrintAndUnlockManager::instance->stuffTopographicSurveyBluePrintGot = 1;
+    MainCanvas::instance->UpdateShowMapButton();
+    ClickNode("mapButton");
+    EXPECT_TRUE(Game().gamePausing);
+    for (int i = 0; i < 4; ++i) Press(Key::Minus);
+    EXPECT_EQ(TilesMapPanel::instance->mapSize, 0.5f);
+    ClickLabel("Close");
+    EXPECT_FALSE(Game().gamePausing || Game().showingMap);
+}
+
+TEST_F(RoundInterface, AbilitySlotsLineUpDrainAndWrapTheSelection) {
+    AbilityPanel& bar = *AbilityPanel::instance;
+    Press(PadButton::LeftShoulder);
+    for (int i = 0; i < 3; ++i) bar.SpawnAbilityContainer();
+    Press(PadButton::LeftShoulder);
+    AbilityContainer& last = *bar.containerList[2];
+    EXPECT_EQ(bar.currentAbilityContainer, &last);
+    EXPECT_EQ(last.abilityKeyText->text, "3");
+    EXPECT_FLOAT_EQ(last.node->LocalPosition().x, 1.2f * last.Get<RectTransform>()->size.x);
+
+    last.sizeMultiplier = 1.5f;
+    last.RenderCDMask(0.5f);
+    EXPECT_EQ(last.rectTransform->Size(), Vec2(135, 67.5f));
+    EXPECT_EQ(last.rectTransform->node->LocalPosition().y, -33.75f);
+}
+
+TEST_F(TouchInterface, TheStickDrivesTheTruckInsteadOfTheKeys) {
+    Press(Key::A, 0.5f);
+    EXPECT_EQ(MinerTruck::instance->Position().x, 0);
+    Drag({400, 600}, {700, 600}, 1);
+    EXPECT_GT(MinerTruck::instance->Position().x, 0.5f);
+
+    MainCanvas::instance->HideBasePanelsRoot();
+    MainCanvas::instance->ShowBasePanelsRoot();
+    EXPECT_FALSE(MobileCanvas::instance->virtualButtonsRoot->Active());
+}
+
+TEST_F(TouchInterface, EveryLineIsTranslatedAndFitsItsBubbleInBothLayouts) {
+    ExpectEveryLineToFitItsBubble();
+    options.touch = false;
+    Start("Planet");
+    ExpectEveryLineToFitItsBubble();
+}
+
+}  // namespace
