@@ -7,9 +7,9 @@
 #include "engine/ui/image.h"
 #include "engine/ui/pointer_event.h"
 #include "engine/ui/rect_transform.h"
+#include "game/mining/robot/miner_robot.h"
 #include "game/ui_round/hud/main_canvas.h"
 #include "game/world/tiles/ground_tiles_map_manager.h"
-#include "game/mining/robot/miner_robot.h"
 
 COMPONENT(TilesMapPanel, Component, FIELDS(mapImage, mapSize), OPERATIONS(MapZoomIn, MapZoomOut, CloseMapButtonClick));
 

@@ -3,10 +3,10 @@
 #include "engine/scene/scene.h"
 #include "engine/ui/button.h"
 #include "engine/ui/image.h"
+#include "engine/ui/rect_transform.h"
 #include "engine/ui/text.h"
 #include "game/progression/money/money_manager.h"
 #include "game/ui_round/dialogue/dialogue_canvas.h"
-#include "engine/ui/rect_transform.h"
 
 COMPONENT(WaveContainer, Component,
           FIELDS(waveIndex, waveIndexText, collectButton, awardCollected, moneyAwardRoot, sperialAwardRoot, goldCount,
