@@ -50,8 +50,8 @@ TEST_F(HubTest, TheMapFollowsProgressBothWays) {
 }
 
 TEST_F(HubTest, TheButtonsOfTheMapCoverThePlanetsOnAnyScreen) {
-    for (const auto& [size, touch] : {std::pair(glm::ivec2(1024, 768), false), {{2560, 1080}, false}, {{1080, 2340}, true}}) {
-        options.size = size;
+    for (const auto& [size, touch] : {std::pair(Vec2(1024, 768), false), {{2560, 1080}, false}, {{1080, 2340}, true}}) {
+        options.screenSize = size;
         options.touch = touch;
         Start("Space");
         OpenMap();

@@ -51,6 +51,14 @@ void RoundLootPanel::OnStart() {
     Run(FadeIn());
 }
 
+void RoundLootPanel::OnDisable() {
+    // A conversation hides the hub for a while, which may cut the fade-in short.
+    node->SetLocalScale(1);
+    for (auto row : rootContainerlList) {
+        if (row) row->node->SetLocalScale(1);
+    }
+}
+
 void RoundLootPanel::ConfirmButton() {
     RelicUnlockManager::instance->ClearRoundLoot();
     spaceMainCanvas->ShowRoundLootPanelOver();

@@ -16,6 +16,7 @@ public:
     Ref<Image> diamondLootContainer, relicLootContainer, deviceLootContainer, bluePrintLootContainer;
 
     void OnStart() override;
+    void OnDisable() override;
 
     void ConfirmButton();
 
