@@ -21,6 +21,8 @@
 #include "game/ui_round/effects/effect_canvas.h"
 #include "game/ui_round/hud/main_canvas.h"
 #include "game/world/tiles/tiles_grid_chunk_manager.h"
+#include "game/ui_hub/options/game_pause_canvas.h"
+#include "game/core/platform/platform_manager.h"
 
 // Early, so that everyone else finds it when created.
 COMPONENT(GameManager, Component, ORDER(-500),
@@ -133,14 +135,18 @@ void GameManager::TimeSlowDown() {
 }
 
 void GameManager::MenuButtonDown() {
-    if (leaving) return;
+    if (leaving || thisGameScene == GameScene::Space) return;
     if (!MainCanvas::instance || MainCanvas::instance->showUpgradePanel) return;
     if (gamePausing) {
-        // TODO(loop): if gamePauseCanvas is showing, its ResumeButtonClick.
+        if (gamePauseCanvas && gamePauseCanvas->node->Active()) gamePauseCanvas->ResumeButtonClick();
         return;
     }
-    // TODO(loop): show gamePauseCanvas, first spawning it from "UIPrefabMobile/gamePauseCanvas_mobile" or
-    // "UIPrefab/GamePauseCanvas" by PlatformManager::IsMobile(); then GamePause() and ShowHud(false).
+    if (!gamePauseCanvas) {
+        gamePauseCanvas = Spawn<GamePauseCanvas>(PlatformManager::IsMobile() ? "UIPrefabMobile/gamePauseCanvas_mobile" : "UIPrefab/GamePauseCanvas");
+    }
+    gamePauseCanvas->SetActive(true);
+    GamePause();
+    ShowHud(false);
 }
 
 void GameManager::ResetAllLevels() {

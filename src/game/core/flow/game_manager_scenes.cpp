@@ -11,6 +11,8 @@
 #include "game/progression/money/money_manager.h"
 #include "game/progression/unlocks/blue_print_and_unlock_manager.h"
 #include "game/ui_round/scene_change_mask_canvas.h"
+#include "game/ui_round/hud/main_canvas.h"
+#include "game/ui_round/summary/game_over_panel.h"
 
 namespace {
 
@@ -29,7 +31,11 @@ void SetSail() {
 
 }  // namespace
 
-bool GameManager::BeginLeaving() { return !std::exchange(leaving, true); }
+bool GameManager::BeginLeaving() {
+    if (std::exchange(leaving, true)) return false;
+    if (MainCanvas::instance && MainCanvas::instance->currentGameOverPanel) MainCanvas::instance->currentGameOverPanel->Settle();
+    return true;
+}
 
 void GameManager::GoToMenuScene() {
     if (BeginLeaving()) FadeToScene("Menu");

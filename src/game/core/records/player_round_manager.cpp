@@ -1,6 +1,7 @@
 #include "game/core/records/player_round_manager.h"
 
 #include "engine/scene/scene.h"
+#include "game/ui_round/summary/player_data_file_experience_panel.h"
 
 COMPONENT(PlayerRoundManager, Component, ORDER(-700),
           FIELDS(playerRound, monsterKillCountTotal, goldCountTotal, upgradeTimeTotal, playerExperienceTotal),
@@ -25,5 +26,5 @@ void PlayerRoundManager::SaveData(GameData& data) {
 }
 
 void PlayerRoundManager::UpdatePlayerExperienceValue() {
-    // TODO(loop): playerExperienceTotal is PlayerDataFileExperiencePanel's playerTargetExperience.
+    playerExperienceTotal = PlayerDataFileExperiencePanel::instance->playerTargetExperience;
 }

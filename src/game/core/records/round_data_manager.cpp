@@ -26,6 +26,18 @@ void RoundDataManager::NewRoundBegin() {
     ScanFields<float>(*this, "", [](std::string_view, float& counter) { counter = 0; });
     roundIndex = latestRun;
     roundBeginTime = float(Time::Now());
+    ended = false;
+}
+
+void RoundDataManager::RoundEnd() {
+    roundIndex = PlayerRoundManager::instance->playerRound + 1;
+    MeasureRound();
+    ended = true;
+}
+
+void RoundDataManager::MeasureRound() {
+    roundOverTime = float(Time::Now());
+    roundLastTime = float(RoundToInt(roundOverTime - roundBeginTime));
 }
 
 void RoundDataManager::GetCurrentData() {
@@ -35,8 +47,7 @@ void RoundDataManager::GetCurrentData() {
         waveReached = waves->waveIndex;
         monstersKilled = waves->monsterKilledCount;
     }
-    roundOverTime = float(Time::Now());
-    roundLastTime = float(RoundToInt(roundOverTime - roundBeginTime));
+    if (!ended) MeasureRound();
     if (PlanetProgressManager::instance) PlanetProgressManager::instance->UpdateNewPlanetProgress(waveReached);
 }
 

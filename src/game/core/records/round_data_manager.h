@@ -35,6 +35,8 @@ public:
 
     /// Zeroes the counters and notes the time.
     void NewRoundBegin();
+    /// Gives the run its number and stops its clock.
+    void RoundEnd();
     /// Takes the diamonds, the wave, the kills and the run's length as they stand, and reports the planet's progress.
     void GetCurrentData();
     /// 0 for a name that is no counter.
@@ -60,4 +62,9 @@ public:
     void UpdateTruckMoveSpeedMaxValue(float moveSpeed) {
         truckMoveSpeedMaxValue = std::max(truckMoveSpeedMaxValue, moveSpeed);
     }
+
+private:
+    void MeasureRound();
+
+    bool ended = false;
 };

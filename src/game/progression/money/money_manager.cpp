@@ -11,6 +11,7 @@
 #include "game/progression/money/money_spent_manager.h"
 #include "game/progression/relics/relic_manager.h"
 #include "game/ui_round/hud/money_panel.h"
+#include "game/ui_hub/upgrades/upgrade_panel.h"
 
 COMPONENT(MoneyManager, Component,
           FIELDS(goldCount, diamondCount, diamondTemporaryCount, diamondSpent, redDiamondCount, greenDiamondCount,
@@ -175,7 +176,7 @@ void MoneyManager::UpdateCount() {
         panel->UpdateText(goldCount, diamondCount, diamondTemporaryCount);
         panel->UpdateSpecialDiamondText(redDiamondCount, greenDiamondCount, blueDiamondCount);
     }
-    // TODO(loop): UpgradePanel, if there is one, recolours its rows (UpdateAllContainersCanBuyColor).
+    if (UpgradePanel::instance) UpgradePanel::instance->UpdateAllContainersCanBuyColor();
 }
 
 void MoneyManager::SpawnGoldAndDiamonds(Vec3 pos, int count) {

@@ -2,6 +2,8 @@
 
 #include "engine/scene/scene.h"
 #include "game/core/named_fields.h"
+#include "game/ui_hub/upgrades/upgrade_panel.h"
+#include "game/core/data/upgrade_panel_data_so.h"
 
 #define LEDGER_PAGE_FIELD(page, ...) page##SpentDiamond,
 
@@ -12,12 +14,12 @@ namespace {
 
 /// The name of the field of the upgrade page that is open.
 std::string OpenPageField() {
-    const std::string pageName;  // TODO(loop): the pageName of UpgradePanel's current page.
-    return pageName + "SpentDiamond";
+    const auto page = UpgradePanel::instance ? UpgradePanel::instance->currentUpgradePanelDataSO : nullptr;
+    return page ? page->pageName + "SpentDiamond" : "";
 }
 
 void RefreshSpentText() {
-    // TODO(loop): UpgradePanel, if there is one, rewrites it (UpdateCurrentPageSpentDiamondsCountText).
+    if (UpgradePanel::instance) UpgradePanel::instance->UpdateCurrentPageSpentDiamondsCountText();
 }
 
 }  // namespace

@@ -21,6 +21,7 @@
 #include "game/ui_round/hud/small_panels.h"
 #include "game/ui_round/relics/relic_display_panel.h"
 #include "game/world/tiles/tiles_manager.h"
+#include "game/ui_hub/upgrades/upgrade_panel.h"
 
 COMPONENT(RelicManager, RelicHolder, ORDER(RelicManager::order), FIELDS(RELICS(RELIC_FIELDS)),
           FIELDS(aiLearningGunDamageAdditional, aiLearningSniperDamageAdditional, discountTodayThisWaveActive,
@@ -57,7 +58,7 @@ void RefreshGuns() {
 }
 
 void RefreshUpgradeRows() {
-    // TODO(loop): UpgradePanel, if there is one, reprices its rows (RefreshAllContainers).
+    if (UpgradePanel::instance) UpgradePanel::instance->RefreshAllContainers();
 }
 
 void ShakeIcon(const std::string& relicName) {
@@ -239,8 +240,7 @@ void RelicManager::AILearningAddSniperDamage() {
 }
 
 void RelicManager::TaxRefundWork() {
-    // TODO(loop): if there is an UpgradePanel, PayOut gold for "taxRefund": RoundToInt(taxRefundValue * its
-    // upgradeTimeThisGameRound).
+    if (const auto panel = UpgradePanel::instance) PayOut("taxRefund", Money::Gold, RoundToInt(taxRefundValue * panel->upgradeTimeThisGameRound));
 }
 
 void RelicManager::InsuranceGot() {

@@ -7,6 +7,7 @@
 #include "game/core/save/data_persistence_manager.h"
 #include "game/progression/money/money_manager.h"
 #include "game/progression/relics/relic_resources_manager.h"
+#include "game/ui_round/summary/unlock_new_stuff_panel.h"
 
 #define UNLOCK_FIELD(stem) stem##Unlock,
 
@@ -82,7 +83,7 @@ void RelicUnlockManager::UnlockRelic(const std::string& relicName) {
 void RelicUnlockManager::ShowUnlockRelic(const std::string& relicName) {
     const auto relics = RelicResourcesManager::GetRelicDataSOListByNames({relicName});
     if (relics.empty()) return;
-    // TODO(loop): UnlockNewStuffPanel, if there is one, shows relics.back() (SpawnContainer).
+    if (UnlockNewStuffPanel::instance) UnlockNewStuffPanel::instance->SpawnContainer(relics.back());
     roundLootRelicDataSOList.push_back(relics.back());
 }
 
@@ -92,7 +93,7 @@ void RelicUnlockManager::ShowUnlockMiningTool(const std::string& toolName) {
         if (Contains(toolName, candidate->deviceName)) device = candidate;
     }
     if (!device) return;
-    // TODO(loop): UnlockNewStuffPanel, if there is one, shows the device (SpawnContainer).
+    if (UnlockNewStuffPanel::instance) UnlockNewStuffPanel::instance->SpawnContainer(device);
     roundLootDeviceDataSOList.push_back(device);
 }
 

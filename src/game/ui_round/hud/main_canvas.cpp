@@ -12,6 +12,7 @@
 #include "game/ui_round/hud/tiles_map_panel.h"
 #include "game/ui_round/hud/weapons_damage_statistics_panel.h"
 #include "game/world/level/level_map_data_so.h"
+#include "game/ui_hub/upgrades/upgrade_panel.h"
 
 COMPONENT(MainCanvas, Component,
           FIELDS(basePanelsRoot, relicPanelsRoot, devicePanelsRoot, upgradePanel, upgradeButtonPanel, bluePrintPanel,
@@ -79,7 +80,7 @@ void MainCanvas::BackToSpaceButtonClick() { GameManager::instance->BackToSpaceBu
 
 void MainCanvas::ShowUpgradePanel() {
     SetUpgradePanel(true);
-    // TODO(loop): UpgradePanel InitPages.
+    UpgradePanel::instance->InitPages();
     GameManager::instance->GamePause();
     SetExclamationMark(false);
 }

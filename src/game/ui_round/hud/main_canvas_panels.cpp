@@ -10,6 +10,7 @@
 #include "game/ui_round/choice/weapon_choose_panel.h"
 #include "game/ui_round/hud/main_canvas.h"
 #include "game/ui_round/relics/relic_choose_panel.h"
+#include "game/ui_round/summary/game_over_panel.h"
 
 namespace {
 
@@ -80,7 +81,7 @@ void MainCanvas::SpawnGameOverPanel() {
 }
 
 void MainCanvas::SpawnGameOverPanelDelay() {
-    // TODO(loop): currentGameOverPanel is the run's summary, spawned under this node.
+    currentGameOverPanel = SpawnPanel<GameOverPanel>("UIPrefab/GameOverPanel", "UIPrefabMobile/gameOverPanel_mobile", node);
 }
 
 void MainCanvas::SpawnGameOverPanelInOpenSceneDelay() {
