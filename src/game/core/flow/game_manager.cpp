@@ -9,6 +9,7 @@
 #include "game/core/camera/main_cam.h"
 #include "game/core/landing/planet_landing_ship.h"
 #include "game/core/levels/data_manager.h"
+#include "game/core/platform/platform_manager.h"
 #include "game/core/save/data_persistence_manager.h"
 #include "game/core/settings/player_prefs_manager.h"
 #include "game/mining/robot/miner_robot.h"
@@ -18,11 +19,10 @@
 #include "game/truck/data/weapon_group_data_managers.h"
 #include "game/truck/miner_truck.h"
 #include "game/ui_hub/focus/controller_select_panel.h"
+#include "game/ui_hub/options/game_pause_canvas.h"
 #include "game/ui_round/effects/effect_canvas.h"
 #include "game/ui_round/hud/main_canvas.h"
 #include "game/world/tiles/tiles_grid_chunk_manager.h"
-#include "game/ui_hub/options/game_pause_canvas.h"
-#include "game/core/platform/platform_manager.h"
 
 // Early, so that everyone else finds it when created.
 COMPONENT(GameManager, Component, ORDER(-500),
@@ -142,7 +142,8 @@ void GameManager::MenuButtonDown() {
         return;
     }
     if (!gamePauseCanvas) {
-        gamePauseCanvas = Spawn<GamePauseCanvas>(PlatformManager::IsMobile() ? "UIPrefabMobile/gamePauseCanvas_mobile" : "UIPrefab/GamePauseCanvas");
+        gamePauseCanvas = Spawn<GamePauseCanvas>(PlatformManager::IsMobile() ? "UIPrefabMobile/gamePauseCanvas_mobile"
+                                                                             : "UIPrefab/GamePauseCanvas");
     }
     gamePauseCanvas->SetActive(true);
     GamePause();

@@ -10,8 +10,8 @@
 #include "game/core/save/data_persistence_manager.h"
 #include "game/progression/money/money_manager.h"
 #include "game/progression/unlocks/blue_print_and_unlock_manager.h"
-#include "game/ui_round/scene_change_mask_canvas.h"
 #include "game/ui_round/hud/main_canvas.h"
+#include "game/ui_round/scene_change_mask_canvas.h"
 #include "game/ui_round/summary/game_over_panel.h"
 
 namespace {
@@ -33,7 +33,8 @@ void SetSail() {
 
 bool GameManager::BeginLeaving() {
     if (std::exchange(leaving, true)) return false;
-    if (MainCanvas::instance && MainCanvas::instance->currentGameOverPanel) MainCanvas::instance->currentGameOverPanel->Settle();
+    if (MainCanvas::instance && MainCanvas::instance->currentGameOverPanel)
+        MainCanvas::instance->currentGameOverPanel->Settle();
     return true;
 }
 

@@ -10,8 +10,8 @@
 #include "game/monsters/waves/wave_data_manager.h"
 #include "game/progression/money/money_spent_manager.h"
 #include "game/progression/relics/relic_manager.h"
-#include "game/ui_round/hud/money_panel.h"
 #include "game/ui_hub/upgrades/upgrade_panel.h"
+#include "game/ui_round/hud/money_panel.h"
 
 COMPONENT(MoneyManager, Component,
           FIELDS(goldCount, diamondCount, diamondTemporaryCount, diamondSpent, redDiamondCount, greenDiamondCount,

@@ -1,9 +1,9 @@
 #include "game/progression/money/money_spent_manager.h"
 
 #include "engine/scene/scene.h"
+#include "game/core/data/upgrade_panel_data_so.h"
 #include "game/core/named_fields.h"
 #include "game/ui_hub/upgrades/upgrade_panel.h"
-#include "game/core/data/upgrade_panel_data_so.h"
 
 #define LEDGER_PAGE_FIELD(page, ...) page##SpentDiamond,
 

@@ -16,12 +16,12 @@
 #include "game/truck/miner_truck.h"
 #include "game/truck/truck_life.h"
 #include "game/truck/weapons/weapons_manager.h"
+#include "game/ui_hub/upgrades/upgrade_panel.h"
 #include "game/ui_round/effects/effect_canvas.h"
 #include "game/ui_round/effects/overlays.h"
 #include "game/ui_round/hud/small_panels.h"
 #include "game/ui_round/relics/relic_display_panel.h"
 #include "game/world/tiles/tiles_manager.h"
-#include "game/ui_hub/upgrades/upgrade_panel.h"
 
 COMPONENT(RelicManager, RelicHolder, ORDER(RelicManager::order), FIELDS(RELICS(RELIC_FIELDS)),
           FIELDS(aiLearningGunDamageAdditional, aiLearningSniperDamageAdditional, discountTodayThisWaveActive,
@@ -240,7 +240,8 @@ void RelicManager::AILearningAddSniperDamage() {
 }
 
 void RelicManager::TaxRefundWork() {
-    if (const auto panel = UpgradePanel::instance) PayOut("taxRefund", Money::Gold, RoundToInt(taxRefundValue * panel->upgradeTimeThisGameRound));
+    if (const auto panel = UpgradePanel::instance)
+        PayOut("taxRefund", Money::Gold, RoundToInt(taxRefundValue * panel->upgradeTimeThisGameRound));
 }
 
 void RelicManager::InsuranceGot() {

@@ -21,8 +21,8 @@ COMPONENT(UpgradeContainer, Component,
           FIELDS(sizeMultiplier, gapDistanceMultiplier, additionalDescriptionString, upgradeIntroductionString,
                  iconImage, upgradeDetailText, priceText, levelPointPrefab, levelPointsList, dataFixText,
                  additionalDescriptionText, discountTodayText, priceCeilingText, sevenTimePassText, maxLevelMark,
-                 levelPointASprite, levelPointBSprite, levelPointCSprite, normalDiamondPriceContainer,
-                 normalGoldSprite, normalDiamondSprite, pointsTotalWidth, levelPointCompletedColor),
+                 levelPointASprite, levelPointBSprite, levelPointCSprite, normalDiamondPriceContainer, normalGoldSprite,
+                 normalDiamondSprite, pointsTotalWidth, levelPointCompletedColor),
           OPERATIONS(ButtonClickDown, RefreshContainer));
 
 namespace {
@@ -30,7 +30,9 @@ namespace {
 constexpr Vec2 payableSize{452, 90}, unpayableSize{435, 80};
 constexpr int pointsPerGroup = 4;
 
-std::string Highlighted(const std::string& text) { return "<b><size=24><color=#00ff00ff>" + text + "</color></size></b>"; }
+std::string Highlighted(const std::string& text) {
+    return "<b><size=24><color=#00ff00ff>" + text + "</color></size></b>";
+}
 
 }  // namespace
 
@@ -41,7 +43,8 @@ void UpgradeContainer::Describe(std::string stem, const UpgradeSingleData& upgra
     maxLevel = upgrade.maxLevel;
     percentMode = upgrade.percentMode;
     valueDisplayFixedValue = upgrade.valueDisplayFixValue;
-    additionalDescriptionString = LocalisationSystem::Pick(upgrade.descriptionAdditional, upgrade.descriptionAdditionalCH);
+    additionalDescriptionString =
+        LocalisationSystem::Pick(upgrade.descriptionAdditional, upgrade.descriptionAdditionalCH);
     upgradeIntroductionString = LocalisationSystem::Pick(upgrade.upgradeIntroduction, upgrade.upgradeIntroductionCH);
     iconImage->sprite = upgrade.icon;
 }
@@ -59,11 +62,13 @@ void UpgradeContainer::OnPointerEnter(const PointerEvent&) {
     introducing = !upgradeIntroductionString.empty();
     if (!introducing) return;
     const Vec3 beside = node->LocalPosition() + Vec3(1.05f * AreaOf(*node).Size().x, 0, 0);
-    EffectCanvas::instance->ShowUpgradeIntroductionPanel(node->Parent()->LocalPosition() + beside, upgradeIntroductionString);
+    EffectCanvas::instance->ShowUpgradeIntroductionPanel(node->Parent()->LocalPosition() + beside,
+                                                         upgradeIntroductionString);
 }
 
 void UpgradeContainer::HideIntroduction() {
-    if (std::exchange(introducing, false) && EffectCanvas::instance) EffectCanvas::instance->HideUpgradeIntroductionPanel();
+    if (std::exchange(introducing, false) && EffectCanvas::instance)
+        EffectCanvas::instance->HideUpgradeIntroductionPanel();
 }
 
 void UpgradeContainer::SpawnLevelPoints() {

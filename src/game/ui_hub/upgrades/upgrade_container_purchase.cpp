@@ -21,9 +21,9 @@
 #include "game/truck/data/weapons_data_fix_manager.h"
 #include "game/truck/miner_truck.h"
 #include "game/truck/truck_life.h"
+#include "game/truck/weapons/weapons_manager.h"
 #include "game/ui_hub/upgrades/upgrade_container.h"
 #include "game/ui_hub/upgrades/upgrade_panel.h"
-#include "game/truck/weapons/weapons_manager.h"
 #include "game/ui_round/relics/relic_display_panel.h"
 
 namespace {
@@ -67,7 +67,8 @@ void UpgradeContainer::GetData() {
 
 void UpgradeContainer::GetRedDiamondNeedCount() {
     redDiamondPrice = greenDiamondPrice = blueDiamondPrice = 0;
-    const int listed = UpgradePanel::instance->currentUpgradePanelDataSO->GetOverridePrice(upgradeDetailEN, currentLevel);
+    const int listed =
+        UpgradePanel::instance->currentUpgradePanelDataSO->GetOverridePrice(upgradeDetailEN, currentLevel);
     if (listed > 0) price = listed;
 }
 
@@ -80,7 +81,8 @@ void UpgradeContainer::ApplyRunDiscounts() {
     priceReduction = 0;
     if (relics.discountCouponCount > 0) reduce(CeilToInt(relics.discountCouponDiscountPercentValue * price));
     if (relics.discountTodayThisWaveActive) reduce(CeilToInt(price * 0.5f));
-    sevenTimePass = relics.sevenTimePassActive && UpgradeDataManager::instance->thisRoundUpgradeMaxPrice * 1.5f >= price;
+    sevenTimePass =
+        relics.sevenTimePassActive && UpgradeDataManager::instance->thisRoundUpgradeMaxPrice * 1.5f >= price;
     if (sevenTimePass) reduce(price);
 
     if (DataManager::instance->truckUpgradePriceReduceLevel > 0) {
@@ -152,7 +154,8 @@ void UpgradeContainer::ShowNewLevel() {
 
 void UpgradeContainer::UpgradeEvent() {
     RelicManager& relics = *RelicManager::instance;
-    if (relics.sevenTimePassCount > 0) relics.sevenTimePassActive ? relics.UpgradeTimeReset() : relics.UpgradeTimePlusOne();
+    if (relics.sevenTimePassCount > 0)
+        relics.sevenTimePassActive ? relics.UpgradeTimeReset() : relics.UpgradeTimePlusOne();
     if (relics.giveawayCount > 0) relics.GiveawayUpgradeTimePlusOne();
     UpgradePanel::instance->UpgradeTimePlusOne();
 
@@ -160,7 +163,8 @@ void UpgradeContainer::UpgradeEvent() {
     if (upgradeDetail == "miningBagSize") MinerRobotBag::instance->LoadData();
     // The repair row shows this one's value.
     if (upgradeDetail == "truckRepairEfficiency") UpgradePanel::instance->RefreshAllContainers();
-    if (!GameManager::instance->InTutorial() && RoundDataManager::instance) RoundDataManager::instance->UpgradeTimePlusOne();
+    if (!GameManager::instance->InTutorial() && RoundDataManager::instance)
+        RoundDataManager::instance->UpgradeTimePlusOne();
 }
 
 void UpgradeContainer::Jolt(std::string_view sound) {

@@ -225,7 +225,9 @@ void UpgradePanel::ShowPageHeading() {
     pageTitle->text = page.ShownName();
     PunchScale(pageIcon, 0.12f, 0.25f).RealTime();
 
-    const char* reason = page.upgrades.empty() ? "nothingToUpgrade" : upgradeInSpace ? "upgradedInRun" : "upgradedInHub";
+    const char* reason = page.upgrades.empty() ? "nothingToUpgrade"
+                         : upgradeInSpace      ? "upgradedInRun"
+                                               : "upgradedInHub";
     emptyPageText->text = upgradeContainerList.empty() ? LocalisationSystem::GetUpgradeAssetValue(reason) : "";
 }
 

@@ -11,11 +11,13 @@
 
 namespace {
 
-constexpr const char* labKeys[] = {"diamondAutoSpawner", "monsterResearch", "planetResearch", "bank", "relicResearch",
-    "truckRepair", "planetShop", "planetOldWeapon", "truckRail", "deviceResearch", "planetPortal", "detectionTower"};
-constexpr const char* deviceKeys[] = {"verticalAutoAbsorb", "verticalAutoDig", "explorationWave", "miningBombSpawner",
-    "circleAutoAbsorb", "mineralTeleport", "miningElectronicTower", "lineToTruckMining", "instantReturn",
-    "aroundShockWave", "miningRocket", "horizontalMiningLaser", "energySteelPipe"};
+constexpr const char* labKeys[] = {"diamondAutoSpawner", "monsterResearch", "planetResearch", "bank",
+                                   "relicResearch",      "truckRepair",     "planetShop",     "planetOldWeapon",
+                                   "truckRail",          "deviceResearch",  "planetPortal",   "detectionTower"};
+constexpr const char* deviceKeys[] = {
+    "verticalAutoAbsorb", "verticalAutoDig",       "explorationWave",   "miningBombSpawner", "circleAutoAbsorb",
+    "mineralTeleport",    "miningElectronicTower", "lineToTruckMining", "instantReturn",     "aroundShockWave",
+    "miningRocket",       "horizontalMiningLaser", "energySteelPipe"};
 
 bool OnLevelWithoutMining() {
     const auto level = GameManager::instance->currentLevelMapData();
@@ -53,12 +55,14 @@ void UpgradePanel::GetUpgradePanelDataSOs() {
 }
 
 void UpgradePanel::CheckMiningTool() {
-    if (MinerRobot::instance) AddPage("miningTools/", Uncapitalized(EnumName(MinerRobot::instance->thisMiningToolUsing)));
+    if (MinerRobot::instance)
+        AddPage("miningTools/", Uncapitalized(EnumName(MinerRobot::instance->thisMiningToolUsing)));
 }
 
 void UpgradePanel::CheckAllWeaponUpgradePanelDatas() {
     for (std::string_view weapon : weaponKeys) {
-        if (BluePrintAndUnlockManager::instance->GetEquippedValueByString(std::string(weapon))) AddPage("weapons/", weapon);
+        if (BluePrintAndUnlockManager::instance->GetEquippedValueByString(std::string(weapon)))
+            AddPage("weapons/", weapon);
     }
 }
 

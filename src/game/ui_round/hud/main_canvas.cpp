@@ -6,13 +6,13 @@
 #include "game/core/flow/game_manager.h"
 #include "game/progression/unlocks/blue_print_and_unlock_manager.h"
 #include "game/ui_hub/focus/controller_select_panel.h"
+#include "game/ui_hub/upgrades/upgrade_panel.h"
 #include "game/ui_round/hud/mobile_canvas.h"
 #include "game/ui_round/hud/monster_wave_time_panel.h"
 #include "game/ui_round/hud/small_panels.h"
 #include "game/ui_round/hud/tiles_map_panel.h"
 #include "game/ui_round/hud/weapons_damage_statistics_panel.h"
 #include "game/world/level/level_map_data_so.h"
-#include "game/ui_hub/upgrades/upgrade_panel.h"
 
 COMPONENT(MainCanvas, Component,
           FIELDS(basePanelsRoot, relicPanelsRoot, devicePanelsRoot, upgradePanel, upgradeButtonPanel, bluePrintPanel,

@@ -81,7 +81,8 @@ void MainCanvas::SpawnGameOverPanel() {
 }
 
 void MainCanvas::SpawnGameOverPanelDelay() {
-    currentGameOverPanel = SpawnPanel<GameOverPanel>("UIPrefab/GameOverPanel", "UIPrefabMobile/gameOverPanel_mobile", node);
+    currentGameOverPanel =
+        SpawnPanel<GameOverPanel>("UIPrefab/GameOverPanel", "UIPrefabMobile/gameOverPanel_mobile", node);
 }
 
 void MainCanvas::SpawnGameOverPanelInOpenSceneDelay() {

@@ -31,9 +31,9 @@ struct Counter {
     std::string_view key, chinese, icon;
 };
 constexpr Counter counters[] = {
-    {"roundIndex", "探险次数", "icons/rocket"},  {"goldGot", "金币获取", "icons/gold"},
-    {"diamondGot", "钻石获取", "icons/diamond"}, {"diamondLost", "钻石丢失", "icons/shield"},
-    {"waveReached", "波次抵达", "icons/flag"},   {"monstersKilled", "怪物击杀", "icons/skull"},
+    {"roundIndex", "探险次数", "icons/rocket"},   {"goldGot", "金币获取", "icons/gold"},
+    {"diamondGot", "钻石获取", "icons/diamond"},  {"diamondLost", "钻石丢失", "icons/shield"},
+    {"waveReached", "波次抵达", "icons/flag"},    {"monstersKilled", "怪物击杀", "icons/skull"},
     {"roundLastTime", "持续时间", "icons/clock"},
 };
 
@@ -69,13 +69,15 @@ void GameOverPanel::OnStart() {
     SortAllDataText();
     Run(ShowAllDataText());
     SubmitButtons();
-    AudioManager::instance->PlayGameSound(GameManager::instance->thisGameState == GameState::GameOver ? "defeat" : "victory");
+    AudioManager::instance->PlayGameSound(GameManager::instance->thisGameState == GameState::GameOver ? "defeat"
+                                                                                                      : "victory");
 }
 
 void GameOverPanel::GetAllData() {
     const GameState state = GameManager::instance->thisGameState;
     if (state == GameState::BackToSpace) {
-        titleText->text = LocalisationSystem::Pick("successfully returned,bring back all ores", "成功返回，带回所有钻石");
+        titleText->text =
+            LocalisationSystem::Pick("successfully returned,bring back all ores", "成功返回，带回所有钻石");
     } else if (state == GameState::GameOver) {
         titleText->text =
             LocalisationSystem::Pick("the minecart was destroyed,losing some diamonds", "矿车被毁，失去部分钻石");

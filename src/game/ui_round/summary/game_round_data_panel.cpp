@@ -6,7 +6,8 @@
 #include "game/core/records/game_round_data_manager.h"
 
 COMPONENT(RoundDataContainer, Component,
-          FIELDS(roundIndexText, diamondGotText, diamondLostText, waveReachedText, monsterKilledText, roundLastTimeText));
+          FIELDS(roundIndexText, diamondGotText, diamondLostText, waveReachedText, monsterKilledText,
+                 roundLastTimeText));
 COMPONENT(GameRoundDataPanel, Component, FIELDS(containerList, containerPrefab, sortVertical, emptyNote),
           OPERATIONS(ShowAllGameRoundData));
 

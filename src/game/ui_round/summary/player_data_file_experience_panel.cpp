@@ -43,7 +43,9 @@ void PlayerDataFileExperiencePanel::AddTargetExperience(float value) {
     PlayerRoundManager::instance->UpdatePlayerExperienceValue();
 }
 
-void PlayerDataFileExperiencePanel::AddTargetExperience() { AddTargetExperience(Random::Value() * 2 + 3 + currentLevel); }
+void PlayerDataFileExperiencePanel::AddTargetExperience() {
+    AddTargetExperience(Random::Value() * 2 + 3 + currentLevel);
+}
 
 void PlayerDataFileExperiencePanel::SetStartLevel() {
     constexpr int mostLevels = 100;

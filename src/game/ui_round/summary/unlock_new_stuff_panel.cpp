@@ -8,9 +8,9 @@
 #include "game/core/data/device_data_so.h"
 #include "game/core/data/relic_data_so.h"
 #include "game/core/localisation/localisation_system.h"
+#include "game/ui_round/hud/main_canvas.h"
 #include "game/ui_round/summary/game_over_panel.h"
 #include "game/ui_round/summary/player_data_file_experience_panel.h"
-#include "game/ui_round/hud/main_canvas.h"
 
 COMPONENT(UnlockNewStuffContainer, Component,
           FIELDS(unlockNewStuffPanel, currentRelicDataSO, currentDeviceDataSO, relicTitleText, relicDescriptionText,
@@ -58,11 +58,13 @@ void UnlockNewStuffContainer::ShowRelicData() {
     const auto pick = LocalisationSystem::Pick;
     if (const auto device = currentDeviceDataSO) {
         relicIconImage->sprite = device->deviceIcon;
-        relicTitleText->text = pick("unlock new device " + Capitalized(device->deviceName), "解锁新设备： " + device->deviceNameCH);
+        relicTitleText->text =
+            pick("unlock new device " + Capitalized(device->deviceName), "解锁新设备： " + device->deviceNameCH);
         relicDescriptionText->text = pick(device->deviceDescription, device->deviceDescriptionCH);
     } else if (const auto relic = currentRelicDataSO) {
         relicIconImage->sprite = relic->relicIcon;
-        relicTitleText->text = pick("unlock new relic: " + Capitalized(relic->relicName), "解锁新补给：" + relic->relicNameCH);
+        relicTitleText->text =
+            pick("unlock new relic: " + Capitalized(relic->relicName), "解锁新补给：" + relic->relicNameCH);
         relicDescriptionText->text = pick(relic->relicDescription, relic->relicDescriptionCH);
     }
 }
