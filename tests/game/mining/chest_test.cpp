@@ -1,8 +1,16 @@
+#include <set>
+
+#include "engine/render/sprite.h"
+#include "engine/ui/image.h"
+#include "game/core/data/blue_print_data_so.h"
+#include "game/core/data/relic_data_so.h"
 #include "game/mining/chests/treasure_box.h"
 #include "game/mining/chests/treasure_mineral.h"
 #include "game/mining/minerals/mineral_single.h"
 #include "game/progression/relics/relic_manager.h"
 #include "game/progression/relics/relic_markers.h"
+#include "game/progression/unlocks/blue_print_and_unlock_manager.h"
+#include "game/ui_hub/station/round_loot_panel.h"
 #include "game/ui_round/relics/relic_choose_panel.h"
 #include "mining_test.h"
 
@@ -13,7 +21,65 @@ protected:
     static Ref<TreasureMineral> RelicChest(Vec3 position) {
         return Spawn<TreasureMineral>("Prefab/treasureMinerals/TreasureMineral_relic", position);
     }
+    /// Digs straight down to a chest buried in soft earth, until it stops the game.
+    void DigTo(TreasureMineral::TreasureType type, int level = 0) {
+        Begin(Tool::Manuscript, a, 0.1f);
+        const auto chest = RelicChest({site + 0.5f, -3.5f, 0});
+        chest->thisTreasureType = type;
+        Frames(2);
+        chest->relicTreasureLevel = level;
+        Press(Key::S, 5);
+        ASSERT_TRUE(GameManager::instance->gamePausing);
+        EXPECT_LT(Distance(robot->Position(), chest->Position()), 0.3f);
+        Wait(1);
+    }
 };
+
+TEST_F(ChestTest, RelicChestsOfTheThreeLevelsOfferThreeFourAndFive) {
+    for (int level : {0, 1, 2}) {
+        DigTo(TreasureMineral::TreasureType::Relic, level);
+        ClickNode("relicChoosePanel/chest");
+        Wait(2.2f);
+        const auto cards = RelicChoosePanel::instance->containerList;
+        ASSERT_EQ(std::ssize(cards), 3 + level);
+        for (int pick = 0; pick < (level == 2 ? 2 : 1); ++pick) {
+            EXPECT_TRUE(GameManager::instance->gamePausing);
+            const std::string key = cards[pick]->currentRelicDataSO->relicName;
+            ClickAt(cards[pick]->Position());
+            EXPECT_EQ(RelicManager::instance->CopiesHeld(key), 1);
+        }
+        Wait(2);
+        EXPECT_FALSE(GameManager::instance->gamePausing) << "the chest must not open again";
+    }
+}
+
+TEST_F(ChestTest, ABluePrintShowsItsCardAndThenInTheHubsLoot) {
+    DigTo(TreasureMineral::TreasureType::BluePrint);
+    EXPECT_TRUE(Shows("Topographic Survey"));
+    Press(Key::Return);
+    EXPECT_FALSE(GameManager::instance->gamePausing);
+    GameManager::instance->BackToSpaceScene();
+    ASSERT_TRUE(UntilScene("Space"));
+    Wait(2);
+    const auto loot = FindInScene<RoundLootPanel>()->bluePrintContainerList;
+    ASSERT_EQ(loot.size(), 1u);
+    EXPECT_EQ(loot[0]->sprite->Name(), "topographicSurvey");
+}
+
+TEST_F(ChestTest, EveryBluePrintHasACard) {
+    Start("Bare");
+    std::set<std::string> cards;
+    for (auto card : LoadAll<BluePrintDataSO>("BluePrintDataSO")) {
+        card->LoadData();
+        EXPECT_TRUE(card->bluePrintIcon && !card->bluePrintDescriptionCH.empty()) << card->Path();
+        EXPECT_NE(LocalisationSystem::GetUILocalisedValue(card->bluePrintType), "") << card->Path();
+        cards.insert(card->bluePrintName);
+        BluePrintAndUnlockManager::instance->FondBluePrint(card->bluePrintName);
+    }
+    EXPECT_TRUE(cards.contains("money"));
+    ScanFields<int>(*BluePrintAndUnlockManager::instance, "Got",
+                    [](std::string_view flag, int found) { EXPECT_TRUE(found || Contains(flag, "Trink")) << flag; });
+}
 
 TEST_F(ChestTest, DeeperChestsHoldMore) {
     struct Depth {
