@@ -3,7 +3,9 @@
 #include "game/monsters/monster.h"
 #include "game/monsters/monster_manager.h"
 #include "game/progression/relics/relic_manager.h"
+#include "game/truck/abilities/truck_ability_data_manager.h"
 #include "game/truck/body/shields.h"
+#include "game/truck/miner_truck.h"
 
 namespace {
 
@@ -65,8 +67,9 @@ void MonsterManager::LoadData() {
         truckRange += RelicManager::instance->radarAdditionalRangeValue;
         TruckRangeManager::instance->ShowRange();
     }
-    // TODO(gear): while MinerTruck's truckSuperVision is on, add TruckAbilityDataManager's
-    // superVisionRangeCurrentValue.
+    if (MinerTruck::instance && MinerTruck::instance->truckSuperVision) {
+        truckRange += TruckAbilityDataManager::instance->superVisionRangeCurrentValue;
+    }
 }
 
 Ref<Monster> MonsterManager::getCloestMonster(Vec3 centerPos) const {

@@ -1,4 +1,5 @@
 #include "game/truck/miner_truck.h"
+#include "game/truck/abilities/truck_ability_data_manager.h"
 
 #include "engine/input/input.h"
 #include "engine/physics/queries.h"
@@ -93,8 +94,9 @@ void MinerTruck::OnStep() {
     if (BlockedByMountain()) return;
 
     const float speed = (1 + machineSpeedAdditional) * moveSpeed;
-    // TODO(gear): while truckInvisibleAndSpeedUp, the step is 1 + invisibleSpeedUpAddPercentCurrentValue times as long.
-    node->Move(Axis::right * (speed * Time::step * horizontalValue));
+    const float haste =
+        truckInvisibleAndSpeedUp ? TruckAbilityDataManager::instance->invisibleSpeedUpAddPercentCurrentValue : 0;
+    node->Move(Axis::right * (speed * (1 + haste) * Time::step * horizontalValue));
     Animate(speed * horizontalValue);
     if (horizontalValue != 0) movingRight = horizontalValue > 0;
 }
