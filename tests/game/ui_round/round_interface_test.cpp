@@ -213,14 +213,16 @@ TEST_F(RoundInterface, AbilitySlotsLineUpDrainAndWrapTheSelection) {
     EXPECT_EQ(last.rectTransform->node->LocalPosition().y, -33.75f);
 }
 
-TEST_F(TouchInterface, TheStickDrivesTheTruckInsteadOfTheKeys) {
+TEST_F(TouchInterface, TheStickDrivesInsteadOfTheKeysAndComesBackAloneAfterUpgrading) {
     Press(Key::A, 0.5f);
     EXPECT_EQ(MinerTruck::instance->Position().x, 0);
     Drag({400, 600}, {700, 600}, 1);
     EXPECT_GT(MinerTruck::instance->Position().x, 0.5f);
 
-    MainCanvas::instance->HideBasePanelsRoot();
-    MainCanvas::instance->ShowBasePanelsRoot();
+    ClickLabel("Upgrade");
+    EXPECT_FALSE(MobileCanvas::instance->node->Active());
+    MainCanvas::instance->CloseUpgradePanel();
+    EXPECT_TRUE(MobileCanvas::instance->node->Active());
     EXPECT_FALSE(MobileCanvas::instance->virtualButtonsRoot->Active());
 }
 
