@@ -41,7 +41,8 @@ protected:
                 Panel().upgradePageMarkList[0]->SetName(*page);
                 Frames(2);
                 EXPECT_LE(Panel().upgradeContainerList.size(), 5u) << page->pageName;
-                for (auto text : Panel().GetAllInChildren<Text>()) EXPECT_FALSE(text->Overflows()) << text->Shown();
+                for (auto text : Panel().node->GetAllInChildren<Text>())
+                    EXPECT_FALSE(text->Overflows()) << text->Shown();
             }
         }
     }
@@ -56,7 +57,9 @@ TEST_F(UpgradePanelTest, EveryRowSellsARealStemWhereItsLevelIsKept) {
             SCOPED_TRACE(stem);
             EXPECT_TRUE(row.icon && !row.upgradeNameCH.empty() && !row.descriptionAdditionalCH.empty());
             const PageType type = page->thisUpgradePanelDataSOType;
-            if (type != PageType::Base) EXPECT_EQ(row.SoldInRun(), type != PageType::Lab);
+            if (type != PageType::Base) {
+                EXPECT_EQ(row.SoldInRun(), type != PageType::Lab);
+            }
             if (stem == "truckRepair") continue;
 
             const float before = tables.GetValueByString(stem + "Value");
