@@ -3,6 +3,7 @@
 #include "game/core/flow/game_manager.h"
 #include "game/core/landing/planet_landing_ship.h"
 #include "game/monsters/waves/monsters_map_data_so.h"
+#include "game/progression/relics/relic_gifts.h"
 
 void BattleTest::SetUp() {
     Start("Planet");
@@ -11,6 +12,8 @@ void BattleTest::SetUp() {
     PlanetLandingShip::instance->SetActive(false);
     GameManager::instance->LandingCompleted();
     GameManager::instance->CancelCalls();
+    // The supply box would stop the truck and pause the run the moment it is driven over.
+    for (const auto& box : FindAllInScene<SupplyBox>()) box->node->Destroy();
     Frames(2);
 }
 
