@@ -12,6 +12,7 @@
 #include "game/core/settings/game_options_manager.h"
 #include "game/mining/chests/treasure_mineral.h"
 #include "game/mining/minerals/mineral_single.h"
+#include "game/mining/mining_test.h"
 #include "game/mining/robot/miner_animation.h"
 #include "game/mining/robot/miner_robot.h"
 #include "game/progression/money/free_upgrade_manager.h"
@@ -43,8 +44,11 @@ class RelicEffect;
 
 struct Row {
     const char* relic;
-    void (*check)(RelicEffect&);
+    std::function<void(RelicEffect&)> check;
 };
+
+/// What a status does to a monster besides being shown.
+enum class Then { Shown, Wounds, DoubleDamage };
 
 class RelicEffect : public BattleTest, public testing::WithParamInterface<Row> {
 public:
@@ -150,12 +154,7 @@ public:
         robot->SetPosition({site + 0.5f, 3, 0});
         EXPECT_TRUE(Until([] { return TilesGridChunkManager::instance->surfaceSolid; }));
         Wait(1);
-        for (Ref<TileSingle> tile : FindAllInScene<TileSingle>()) {
-            if (std::abs(tile->Position().x - site - 0.5f) > 6.5f || tile->Position().y < -9) continue;
-            tile->thisTileTypeEnum = TileSingle::TileTypeEnum::Earth;
-            tile->ShowTile();
-            tile->life = tough;
-        }
+        MakeEarth(site + 0.5f, tough);
         TileAt(0, 2)->Digged(tough);
         robot->SetPosition({site + 0.5f, -2.5f, 0});
     }
@@ -167,15 +166,24 @@ public:
     float Blow(Key key, int right, int down) {
         const Ref<TileSingle> tile = TileAt(right, down);
         const float life = tile->life;
-        Service<InputState>().SetKey(key, true);
-        EXPECT_TRUE(Until([&] { return !tile || tile->life != life; }, 3));
-        Service<InputState>().SetKey(key, false);
-        robot->SetEnabled(false);
-        MinerAnimation::instance->animator->Set("digging", robot->digging = false);
-        Wait(1.3f);
-        robot->SetEnabled(true);
+        StrikeOnce(*this, *robot, tile, key);
         return life - tile->life;
     }
+    struct Aim {
+        Key key;
+        int right, down;
+    };
+    /// The relic makes blows that way 30% stronger, and blows the other way, or at what `unlike` makes, no stronger.
+    void Favours(const char* relic, Aim favoured, Aim other, const std::function<void()>& unlike = {}) {
+        Shaft();
+        const float plain = Blow(favoured);
+        Take(relic);
+        EXPECT_NEAR(Blow(favoured), plain * 1.3f, 1e-4f);
+        if (unlike) unlike();
+        EXPECT_NEAR(Blow(other), plain, 1e-4f);
+    }
+    float Blow(Aim aim) { return Blow(aim.key, aim.right, aim.down); }
+
     /// How far the truck gets in two seconds from a standstill.
     float Drive() {
         const float start = MinerTruck::Where().x;
@@ -194,25 +202,32 @@ public:
     }
 
     /// A hit of that family, whose status relic is certain, leaves its status on a monster.
-    template <class Chance>
-    Ref<Monster> Status(const char* relic, Chance chance, std::string_view shot, bool Monster::*status) {
+    void Inflicts(const char* relic, float WeaponsStateDataManager::*chance, std::string_view shot,
+                  bool Monster::*status, Then then) {
         const auto monster = Victim(1000);
         Take(relic);
         EXPECT_FLOAT_EQ(States().*chance, 0.1f);
         States().*chance = 1;
         Shot(shot)->MonsterStateChange(*monster);
         EXPECT_TRUE((*monster).*status);
-        return monster;
-    }
-    /// A status that hurts again and again: the monster goes on losing life after the hit.
-    template <class Chance>
-    void Wounds(const char* relic, Chance chance, std::string_view shot, bool Monster::*status) {
-        const auto monster = Status(relic, chance, shot, status);
-        const float afterHit = monster->lifeCurrent;
-        Wait(3);
-        EXPECT_LT(monster->lifeCurrent, afterHit);
+        const float life = monster->lifeCurrent;
+        if (then == Then::Wounds) {
+            Wait(3);
+            EXPECT_LT(monster->lifeCurrent, life) << "it goes on hurting";
+        }
+        if (then == Then::DoubleDamage) {
+            monster->Hitted(10);
+            EXPECT_GE(life - monster->lifeCurrent, 18);
+        }
     }
 };
+
+using States = WeaponsStateDataManager;
+
+Row StatusRow(const char* relic, float States::*chance, const char* shot, bool Monster::*status,
+              Then then = Then::Shown) {
+    return {relic, [=](RelicEffect& t) { t.Inflicts(relic, chance, shot, status, then); }};
+}
 
 // clang-format off
 const Row rows[] = {
@@ -494,28 +509,12 @@ const Row rows[] = {
         t.Panel().RefreshAllContainers();
         EXPECT_EQ(row.price, price - 5);
     }},
-    {"workingGloves", [](RelicEffect& t) {
-        t.Shaft();
-        const float plain = t.Blow(Key::D, 1, 2);
-        t.Take("workingGloves");
-        EXPECT_NEAR(t.Blow(Key::D, 1, 2), plain * 1.3f, 1e-4f);
-        EXPECT_FLOAT_EQ(t.Blow(Key::W, 0, 1), plain) << "only to the sides";
-    }},
+    {"workingGloves", [](RelicEffect& t) { t.Favours("workingGloves", {Key::D, 1, 2}, {Key::W, 0, 1}); }},
     {"heavyHoe", [](RelicEffect& t) {
-        t.Shaft();
-        const float plain = t.Blow(Key::S, 0, 3);
-        t.Take("heavyHoe");
-        EXPECT_NEAR(t.Blow(Key::S, 0, 3), plain * 1.3f, 1e-4f);
-        t.TileAt(0, 3)->thisTileTypeEnum = TileSingle::TileTypeEnum::Gold;
-        EXPECT_FLOAT_EQ(t.Blow(Key::S, 0, 3), plain) << "only earth";
+        t.Favours("heavyHoe", {Key::S, 0, 3}, {Key::S, 0, 3},
+                  [&] { t.TileAt(0, 3)->thisTileTypeEnum = TileSingle::TileTypeEnum::Gold; });
     }},
-    {"lifesavingHelmet", [](RelicEffect& t) {
-        t.Shaft();
-        const float plain = t.Blow(Key::W, 0, 1);
-        t.Take("lifesavingHelmet");
-        EXPECT_NEAR(t.Blow(Key::W, 0, 1), plain * 1.3f, 1e-4f);
-        EXPECT_FLOAT_EQ(t.Blow(Key::S, 0, 3), plain) << "only upward";
-    }},
+    {"lifesavingHelmet", [](RelicEffect& t) { t.Favours("lifesavingHelmet", {Key::W, 0, 1}, {Key::S, 0, 3}); }},
     {"luckyKey", [](RelicEffect& t) {
         t.Take("luckyKey");
         t.Relics().luckyKeyChance = 1;
@@ -572,44 +571,17 @@ const Row rows[] = {
         t.Take("energyRouter");
         EXPECT_NEAR(t.Fly() / plain, 2, 0.2f);
     }},
-    {"bulletStuned", [](RelicEffect& t) {
-        t.Status("bulletStuned", &WeaponsStateDataManager::bulletStunedChance, "bullet", &Monster::stuned);
-    }},
-    {"bulletFragile", [](RelicEffect& t) {
-        t.Status("bulletFragile", &WeaponsStateDataManager::bulletFragileChance, "bullet", &Monster::fragile);
-    }},
-    {"mechanicalFragile", [](RelicEffect& t) {
-        const auto monster = t.Status("mechanicalFragile", &WeaponsStateDataManager::mechanicalFragileChance,
-                                      "missile", &Monster::fragile);
-        const float life = monster->lifeCurrent;
-        monster->Hitted(10);
-        EXPECT_GE(life - monster->lifeCurrent, 18) << "a fragile monster takes double";
-    }},
-    {"mechanicalBleeding", [](RelicEffect& t) {
-        t.Wounds("mechanicalBleeding", &WeaponsStateDataManager::mechanicalBleedingChance, "missile",
-                 &Monster::bleeding);
-    }},
-    {"electronicSlowDown", [](RelicEffect& t) {
-        t.Status("electronicSlowDown", &WeaponsStateDataManager::electronicSlowDownChance, "teslaTowerLightning",
-                 &Monster::slowDown);
-    }},
-    {"electronicOnFire", [](RelicEffect& t) {
-        t.Wounds("electronicOnFire", &WeaponsStateDataManager::electronicOnFireChance, "teslaTowerLightning",
-                 &Monster::onFire);
-    }},
-    {"biochemistrySlowDown", [](RelicEffect& t) {
-        t.Status("biochemistrySlowDown", &WeaponsStateDataManager::biochemistrySlowDownChance, "flame",
-                 &Monster::slowDown);
-    }},
-    {"biochemistryFrozen", [](RelicEffect& t) {
-        t.Status("biochemistryFrozen", &WeaponsStateDataManager::biochemistryFrozenChance, "flame", &Monster::frozen);
-    }},
-    {"energyStuned", [](RelicEffect& t) {
-        t.Status("energyStuned", &WeaponsStateDataManager::energyStunedChance, "laser", &Monster::stuned);
-    }},
-    {"energyPoisoned", [](RelicEffect& t) {
-        t.Wounds("energyPoisoned", &WeaponsStateDataManager::energyPoisonedChance, "laser", &Monster::poisoned);
-    }},
+    StatusRow("bulletStuned", &States::bulletStunedChance, "bullet", &Monster::stuned),
+    StatusRow("bulletFragile", &States::bulletFragileChance, "bullet", &Monster::fragile, Then::DoubleDamage),
+    StatusRow("mechanicalFragile", &States::mechanicalFragileChance, "missile", &Monster::fragile, Then::DoubleDamage),
+    StatusRow("mechanicalBleeding", &States::mechanicalBleedingChance, "missile", &Monster::bleeding, Then::Wounds),
+    StatusRow("electronicSlowDown", &States::electronicSlowDownChance, "teslaTowerLightning", &Monster::slowDown),
+    StatusRow("electronicOnFire", &States::electronicOnFireChance, "teslaTowerLightning", &Monster::onFire,
+              Then::Wounds),
+    StatusRow("biochemistrySlowDown", &States::biochemistrySlowDownChance, "flame", &Monster::slowDown),
+    StatusRow("biochemistryFrozen", &States::biochemistryFrozenChance, "flame", &Monster::frozen),
+    StatusRow("energyStuned", &States::energyStunedChance, "laser", &Monster::stuned),
+    StatusRow("energyPoisoned", &States::energyPoisonedChance, "laser", &Monster::poisoned, Then::Wounds),
 };
 // clang-format on
 
