@@ -441,6 +441,12 @@ const Row rows[] = {
             t.Relics().NewWaveBegin();
             EXPECT_EQ(t.Count<SupplyBox>(), wave == 4) << wave;
         }
+        t.Wait(10);
+        const int nuggets = t.Count<MineralSingle>();
+        t.Press(Key::A, 2);
+        EXPECT_EQ(t.Count<SupplyBox>(), 0) << "the truck drives up to it";
+        EXPECT_EQ(t.Count<MineralSingle>(), nuggets + 10);
+        EXPECT_TRUE(RelicChoosePanel::instance);
     }},
     {"taxRefund", [](RelicEffect& t) {
         t.BuyAny(3);
