@@ -14,17 +14,7 @@ namespace {
 class ToolTest : public MiningTest {
 protected:
     /// Pushes that way until the tile has been struck once, then waits for whatever follows.
-    void Blow(Key key = Key::S, int right = 0, int down = 0) {
-        const Ref<TileSingle> tile = TileAt(right, down);
-        const float life = tile->life;
-        Service<InputState>().SetKey(key, true);
-        ASSERT_TRUE(Until([&] { return !tile || tile->life != life; }, 3));
-        Service<InputState>().SetKey(key, false);
-        robot->SetEnabled(false);
-        MinerAnimation::instance->animator->Set("digging", robot->digging = false);
-        Wait(1.3f);
-        robot->SetEnabled(true);
-    }
+    void Blow(Key key = Key::S, int right = 0, int down = 0) { StrikeOnce(*this, *robot, TileAt(right, down), key); }
 };
 
 TEST_F(ToolTest, OneBlowOfEachToolAndChildType) {

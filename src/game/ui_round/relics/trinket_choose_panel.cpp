@@ -12,7 +12,8 @@
 COMPONENT(TrinketChooseContainer, ChoiceCard,
           FIELDS(currentTrinketDataSO, trinketNameText, trinketIconImage, trinketDescriptionText));
 COMPONENT(TrinketChoosePanel, ChoicePanel,
-          FIELDS(chooseTrinketDataSOList, containerPrefab, containerList, treasureBoxImage, sortVertical));
+          FIELDS(trinketNameList, trinketDataSOs, chooseTrinketDataSOList, containerPrefab, containerList,
+                 treasureBoxImage, sortVertical));
 
 void TrinketChooseContainer::OnPointerEnter(const PointerEvent&) { TweenScale(node, 1.1f, 0.1f).RealTime(); }
 
@@ -33,15 +34,30 @@ void TrinketChooseContainer::Pick() {
 
 void TrinketChoosePanel::SpawnTrinketContainers() {
     PutAwayChest(treasureBoxImage, 0.5f);
-    auto& offer = chooseTrinketDataSOList = LoadAll<TrinketDataSO>("TrinketDatas");
-    Random::Shuffle(offer);
-    if (std::ssize(offer) > offered) offer.resize(offered);
-    Deal(containerList, containerPrefab, offer, [](TrinketChooseContainer& card, Ref<TrinketDataSO> trinket) {
-        card.currentTrinketDataSO = trinket;
-        card.ShowTrinkData();
-    });
+    DrawNames();
+    chooseTrinketDataSOList.clear();
+    for (const std::string& name : trinketNameList) {
+        for (auto trinket : trinketDataSOs) {
+            if (trinket->trinketName == name) chooseTrinketDataSOList.push_back(trinket);
+        }
+    }
+    Deal(containerList, containerPrefab, chooseTrinketDataSOList,
+         [](TrinketChooseContainer& card, Ref<TrinketDataSO> trinket) {
+             card.currentTrinketDataSO = trinket;
+             card.ShowTrinkData();
+         });
     SortContainers();
     Reveal();
+}
+
+/// Three different names, drawn at random; fewer only if a hundred draws do not find them.
+void TrinketChoosePanel::DrawNames() {
+    trinketDataSOs = LoadAll<TrinketDataSO>("TrinketDatas");
+    if (trinketDataSOs.empty()) return;
+    for (int draw = 0; draw < draws && std::ssize(trinketNameList) < offered; ++draw) {
+        const std::string& name = Random::Pick(trinketDataSOs)->trinketName;
+        if (std::ranges::find(trinketNameList, name) == trinketNameList.end()) trinketNameList.push_back(name);
+    }
 }
 
 void TrinketChoosePanel::ChooseOver() {

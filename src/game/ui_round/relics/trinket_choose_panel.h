@@ -24,6 +24,8 @@ private:
 /// The choice among three different trinkets. It can be neither refreshed nor declined.
 class TrinketChoosePanel : public ChoicePanel {
 public:
+    std::vector<std::string> trinketNameList;  ///< Drawn, in the order of drawing.
+    std::vector<Ref<TrinketDataSO>> trinketDataSOs;
     std::vector<Ref<TrinketDataSO>> chooseTrinketDataSOList;
     Ref<TrinketChooseContainer> containerPrefab;
     std::vector<Ref<TrinketChooseContainer>> containerList;
@@ -40,4 +42,7 @@ public:
 
 private:
     static constexpr int offered = 3;
+    static constexpr int draws = 100;
+
+    void DrawNames();
 };
