@@ -1,3 +1,4 @@
+#include "game/core/data/device_data_so.h"
 #include "game/core/data/relic_data_so.h"
 #include "game/core/save/data_persistence_manager.h"
 #include "game/progression/relics/relic_manager.h"
@@ -56,6 +57,10 @@ TEST_F(RelicOffersTest, EveryLevelOfTheLadderShowsItsOwnRelicAndAllAreUnlockedAf
     for (int level = 1; level <= 69; ++level) {
         Unlocks().ClearRoundLoot();
         Unlocks().UnlockNextRelic(level);
+        if (level == 1) {
+            ASSERT_EQ(Unlocks().roundLootDeviceDataSOList.size(), 1u);
+            EXPECT_EQ(Unlocks().roundLootDeviceDataSOList[0]->deviceName, "miningBombSpawner");
+        }
         if (level % 3 == 1 && level <= 25) continue;
         ASSERT_EQ(Unlocks().roundLootRelicDataSOList.size(), 1u) << level;
         shown[level] = Unlocks().roundLootRelicDataSOList[0]->relicName;
