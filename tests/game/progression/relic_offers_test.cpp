@@ -54,14 +54,15 @@ TEST_F(RelicOffersTest, EveryLevelOfTheLadderShowsItsOwnRelicAndAllAreUnlockedAf
     EXPECT_TRUE(Relic("rangeEnhancement").locked);
 
     std::map<int, std::string> shown;
+    std::string devices;
     for (int level = 1; level <= 69; ++level) {
         Unlocks().ClearRoundLoot();
         Unlocks().UnlockNextRelic(level);
-        if (level == 1) {
-            ASSERT_EQ(Unlocks().roundLootDeviceDataSOList.size(), 1u);
-            EXPECT_EQ(Unlocks().roundLootDeviceDataSOList[0]->deviceName, "miningBombSpawner");
+        if (level % 3 == 1 && level <= 25) {
+            ASSERT_EQ(Unlocks().roundLootDeviceDataSOList.size(), 1u) << level;
+            devices += Unlocks().roundLootDeviceDataSOList[0]->deviceName + " ";
+            continue;
         }
-        if (level % 3 == 1 && level <= 25) continue;
         ASSERT_EQ(Unlocks().roundLootRelicDataSOList.size(), 1u) << level;
         shown[level] = Unlocks().roundLootRelicDataSOList[0]->relicName;
     }
@@ -69,6 +70,9 @@ TEST_F(RelicOffersTest, EveryLevelOfTheLadderShowsItsOwnRelicAndAllAreUnlockedAf
                                                 {28, "allUnlocked"},  {39, "engineerCertificate"},
                                                 {68, "goldenDagger"}, {69, "allUnlocked"}};
     for (const auto& [level, key] : milestones) EXPECT_EQ(shown[level], key);
+    EXPECT_EQ(devices,
+              "miningBombSpawner horizontalMiningLaser instantReturn lineToTruckMining mineralTeleport "
+              "miningElectronicTower miningRocket verticalAutoAbsorb verticalAutoDig ");
     EXPECT_EQ(Unlocks().relicRemindList.front(), "miningBombSpawner");
     EXPECT_EQ(RelicResourcesManager::GetRelicDataSOListByNames(Unlocks().thisRoundRelicList).size(), 45u);
 
