@@ -1,3 +1,4 @@
+#include "game/core/data/device_data_so.h"
 #include "game/core/data/relic_data_so.h"
 #include "game/core/save/data_persistence_manager.h"
 #include "game/progression/relics/relic_manager.h"
@@ -53,10 +54,15 @@ TEST_F(RelicOffersTest, EveryLevelOfTheLadderShowsItsOwnRelicAndAllAreUnlockedAf
     EXPECT_TRUE(Relic("rangeEnhancement").locked);
 
     std::map<int, std::string> shown;
+    std::string devices;
     for (int level = 1; level <= 69; ++level) {
         Unlocks().ClearRoundLoot();
         Unlocks().UnlockNextRelic(level);
-        if (level % 3 == 1 && level <= 25) continue;
+        if (level % 3 == 1 && level <= 25) {
+            ASSERT_EQ(Unlocks().roundLootDeviceDataSOList.size(), 1u) << level;
+            devices += Unlocks().roundLootDeviceDataSOList[0]->deviceName + " ";
+            continue;
+        }
         ASSERT_EQ(Unlocks().roundLootRelicDataSOList.size(), 1u) << level;
         shown[level] = Unlocks().roundLootRelicDataSOList[0]->relicName;
     }
@@ -64,6 +70,9 @@ TEST_F(RelicOffersTest, EveryLevelOfTheLadderShowsItsOwnRelicAndAllAreUnlockedAf
                                                 {28, "allUnlocked"},  {39, "engineerCertificate"},
                                                 {68, "goldenDagger"}, {69, "allUnlocked"}};
     for (const auto& [level, key] : milestones) EXPECT_EQ(shown[level], key);
+    EXPECT_EQ(devices,
+              "miningBombSpawner horizontalMiningLaser instantReturn lineToTruckMining mineralTeleport "
+              "miningElectronicTower miningRocket verticalAutoAbsorb verticalAutoDig ");
     EXPECT_EQ(Unlocks().relicRemindList.front(), "miningBombSpawner");
     EXPECT_EQ(RelicResourcesManager::GetRelicDataSOListByNames(Unlocks().thisRoundRelicList).size(), 45u);
 

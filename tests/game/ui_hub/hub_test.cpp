@@ -1,4 +1,5 @@
 #include "engine/render/camera.h"
+#include "engine/ui/fitted_view.h"
 #include "engine/ui/image.h"
 #include "engine/ui/rect_transform.h"
 #include "game/core/data/relic_data_so.h"
@@ -10,6 +11,7 @@
 #include "game/ui_hub/departure/space_child_ship.h"
 #include "game/ui_hub/departure/truck_select_panel.h"
 #include "game/ui_hub/station/round_loot_panel.h"
+#include "game/ui_hub/station/space_main_cam.h"
 #include "support/game_test.h"
 
 namespace {
@@ -104,6 +106,30 @@ TEST_F(HubTest, OnlyWhatIsUnlockedOrPaidForGoesAlong) {
             restart
             expect BluePrintAndUnlockManager.miningToolDrillTypeBGot == 1
             expect BluePrintAndUnlockManager.miningToolDrillTypeCGot == 0)");
+}
+
+TEST_F(HubTest, TheCameraGoesToEachLabAndTheShipLeavesThreeSecondsAfterTheLaunch) {
+    BluePrintAndUnlockManager::instance->EquipLab("relicResearch");
+    ClickNode("buttonsPanel/upgrade");
+    ClickNode("marks/relicResearch");
+    Wait(0.6f);
+    const SpaceMainCam& camera = *SpaceMainCam::instance;
+    EXPECT_EQ(camera.thisSpaceMainCamState, SpaceMainCam::LabRelicResearch);
+    const Vec3 lab = camera.relicResearchPos->Position();
+    EXPECT_LT(glm::distance(Vec2(camera.Position()), Vec2(lab.x + 0.5f, lab.y)), 0.01f);
+    EXPECT_EQ(camera.Get<FittedView>()->size, camera.labSize);
+    ClickLabel("Close");
+
+    OpenMap();
+    const SpaceChildShip& ship = *SpaceChildShip::instance;
+    Wait(3.5f);  // It comes out under the planets and waits there.
+    EXPECT_LT(glm::distance(ship.Position(), Vec3(0, -1, 0)), 0.11f);
+    ChoosePlanet("deepBlue");
+    ClickLabel("Launch");
+    Wait(2.9f);
+    EXPECT_NEAR(ship.speed, 2.9f, 0.05f);
+    EXPECT_EQ(SceneName(), "Space");
+    EXPECT_TRUE(UntilScene("Planet"));
 }
 
 TEST_F(HubTest, TheLootIsListedOnceInCentredRows) {

@@ -1,3 +1,5 @@
+#include "engine/base/settings.h"
+#include "engine/ui/slider.h"
 #include "game/core/flow/game_manager.h"
 #include "game/core/records/player_round_manager.h"
 #include "game/core/records/round_data_manager.h"
@@ -42,6 +44,20 @@ TEST_F(Summary, ShowsThisRunAndTheHistoryKeepsIt) {
     ASSERT_TRUE(UntilScene("Space"));
     Play("call SpaceMainCanvas.ShowRoundDataPanel\nwait 0.2");
     EXPECT_TRUE(Shows(FormatNumber(length) + "s"));
+}
+
+TEST_F(Summary, OnlyTheTimeCrackCountsItsWavesOutOfAHundred) {
+    Return(0, 1);
+    Wait(2);
+    EXPECT_FALSE(Panel().planetFiveWaveSlider->node->Active());
+
+    Service<Settings>().SetInt("LevelIndex", 5);
+    ClickNode("GameOverPanel/restart");
+    Wait(1);
+    Return(0, 3);
+    Wait(2);
+    EXPECT_TRUE(Shows("4/100"));
+    EXPECT_EQ(Panel().planetFiveWaveSlider->value, 4);
 }
 
 TEST_F(Summary, EachLevelShowsOneCardInPlaceOfTheSummary) {

@@ -39,15 +39,10 @@ std::vector<Ref<Sprite>> IconsOf(const std::vector<Ref<Asset>>& assets, Ref<Spri
 
 void RoundLootPanel::OnStart() {
     ShowDiamondLoot();
-    const RelicUnlockManager& loot = *RelicUnlockManager::instance;
-    relicContainerList = FillRow(relicLootContainer, relicContainerPrefab,
-                                 IconsOf(loot.roundLootRelicDataSOList, &RelicDataSO::relicIcon));
-    deviceContainerList = FillRow(deviceLootContainer, deviceContainerPrefab,
-                                  IconsOf(loot.roundLootDeviceDataSOList, &DeviceDataSO::deviceIcon));
-    bluePrintContainerList = FillRow(bluePrintLootContainer, bluePrintContainerPrefab,
-                                     IconsOf(loot.roundLootBluePrintDataSOList, &BluePrintDataSO::bluePrintIcon));
-    const int rows = std::ssize(rootContainerlList);
-    for (int i = 0; i < rows; ++i) rootContainerlList[i]->node->SetLocalPosition({0, -Centred(i, rows, rowGap), 0});
+    ShowRelicContainers();
+    ShowDeviceContainers();
+    ShowBluePrintContainers();
+    CheckLootContainers();
     Run(FadeIn());
 }
 
@@ -67,26 +62,53 @@ void RoundLootPanel::ConfirmButton() {
 void RoundLootPanel::ShowDiamondLoot() {
     diamondLootContainer->GetInChildren<Text>()->text = fmt::format(
         "{}: {}", LocalisationSystem::GetUILocalisedValue("diamondGot"), MoneyManager::instance->diamondTemporaryCount);
-    rootContainerlList = {diamondLootContainer};
 }
 
-std::vector<Ref<Image>> RoundLootPanel::FillRow(Ref<Image> row, Ref<Image> prefab,
-                                                const std::vector<Ref<Sprite>>& icons) {
-    const Ref<Node> shelf = prefab->node->Parent();
-    const int count = std::ssize(icons);
+void RoundLootPanel::ShowRelicContainers() {
+    const auto& relics = RelicUnlockManager::instance->roundLootRelicDataSOList;
+    relicContainerList = SpawnIcons(relicContainerPrefab, IconsOf(relics, &RelicDataSO::relicIcon));
+}
+
+void RoundLootPanel::ShowDeviceContainers() {
+    const auto& devices = RelicUnlockManager::instance->roundLootDeviceDataSOList;
+    deviceContainerList = SpawnIcons(deviceContainerPrefab, IconsOf(devices, &DeviceDataSO::deviceIcon));
+}
+
+void RoundLootPanel::ShowBluePrintContainers() {
+    const auto& bluePrints = RelicUnlockManager::instance->roundLootBluePrintDataSOList;
+    bluePrintContainerList = SpawnIcons(bluePrintContainerPrefab, IconsOf(bluePrints, &BluePrintDataSO::bluePrintIcon));
+}
+
+std::vector<Ref<Image>> RoundLootPanel::SpawnIcons(Ref<Image> prefab, const std::vector<Ref<Sprite>>& icons) {
     std::vector<Ref<Image>> images;
-    for (int i = 0; i < count; ++i) {
-        const auto image = images.emplace_back(Clone(prefab, shelf));
-        image->sprite = icons[i];
-        image->node->SetLocalPosition({Centred(i, count, iconGap), 0, 0});
+    for (auto icon : icons) {
+        const auto image = images.emplace_back(Clone(prefab, prefab->node->Parent()));
+        image->sprite = icon;
         image->SetActive(true);
     }
-    row->SetActive(count > 0);
-    if (count > 0) {
-        shelf->SetLocalScale(std::min(1.f, row->Rect().Size().x / (iconGap * (count + 1))));
+    return images;
+}
+
+void RoundLootPanel::CheckLootContainers() {
+    rootContainerlList = {diamondLootContainer};
+    const std::pair<Ref<Image>, const std::vector<Ref<Image>>&> kinds[] = {
+        {relicLootContainer, relicContainerList},
+        {deviceLootContainer, deviceContainerList},
+        {bluePrintLootContainer, bluePrintContainerList}};
+    for (const auto& [row, icons] : kinds) {
+        row->SetActive(!icons.empty());
+        if (icons.empty()) continue;
+        SortList(icons, row);
         rootContainerlList.push_back(row);
     }
-    return images;
+    const int rows = std::ssize(rootContainerlList);
+    for (int i = 0; i < rows; ++i) rootContainerlList[i]->node->SetLocalPosition({0, -Centred(i, rows, rowGap), 0});
+}
+
+void RoundLootPanel::SortList(const std::vector<Ref<Image>>& icons, Ref<Image> row) {
+    const int count = std::ssize(icons);
+    for (int i = 0; i < count; ++i) icons[i]->node->SetLocalPosition({Centred(i, count, iconGap), 0, 0});
+    icons.front()->node->Parent()->SetLocalScale(std::min(1.f, row->Rect().Size().x / (iconGap * (count + 1))));
 }
 
 Routine RoundLootPanel::FadeIn() {

@@ -22,7 +22,14 @@ public:
 
 private:
     void ShowDiamondLoot();
-    /// Lines up the icons, and shows the row if there are any.
-    std::vector<Ref<Image>> FillRow(Ref<Image> row, Ref<Image> prefab, const std::vector<Ref<Sprite>>& icons);
+    void ShowRelicContainers();
+    void ShowDeviceContainers();
+    void ShowBluePrintContainers();
+    /// One icon for each find, beside the kind's template, which stays hidden.
+    static std::vector<Ref<Image>> SpawnIcons(Ref<Image> prefab, const std::vector<Ref<Sprite>>& icons);
+    /// Shows the rows that have something to show, centred one above the other.
+    void CheckLootContainers();
+    /// Centres a row's icons, and shrinks them together if they would not fit in it.
+    static void SortList(const std::vector<Ref<Image>>& icons, Ref<Image> row);
     Routine FadeIn();
 };
