@@ -28,7 +28,11 @@ public:
     Vec3 pos;
     Ref<SpriteRenderer> viewSpriteRenderer;  ///< The robot's light on the rock wall.
     Ref<Node> window;                        ///< Opens once there are tiles behind it.
+    Ref<SpriteRenderer> shroud;              ///< The rock's pattern, tiled; it moves in whole tiles of it.
 
     void OnStart() override;
     void OnStep() override;
+
+private:
+    Vec3 shroudOffset;
 };
