@@ -73,7 +73,7 @@ void GameManager::OnFrame() {
 void GameManager::SetUpPlanet() {
     MainCam::instance->FocusToLandingShipFast();
     PlanetLandingShip::instance->SetActive(true);
-    // Hidden until it first leaves the truck, the robot loads its speed and bounds now all the same.
+    // Hidden until the landing, the robot loads its speed and bounds now all the same.
     MinerRobot::instance->EnsureStarted();
     MinerRobot::instance->SetActive(false);
     MinerTruck::instance->SetActive(false);
