@@ -50,6 +50,7 @@ void GameManager::MinerRobotBackToTruck() {
     if (thisGameState == GameState::Mining) AudioManager::instance->PlayClip("Audio/Robot/enterTruck");
     MinerRobotBag::instance->CollectAllMinerals();
     MinerRobot& miner = *MinerRobot::instance;
+    miner.EnsureStarted();  // Boarded before its first frame, as in the tutorial, it would wait for its first drop.
     miner.SetActive(false);
     miner.node->SetParent(MinerTruck::instance->node);
     miner.node->SetLocalPosition({0, 0.25f, 0});
