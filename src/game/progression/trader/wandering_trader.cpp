@@ -83,7 +83,9 @@ void Deal(std::vector<Ref<Card>>& list, Ref<Card> model, const Items& items, Fil
 void WanderingTrader::OnStart() { traderTextMesh->order = 10; }
 
 void WanderingTrader::OnPointerDown(const PointerEvent&) {
-    if (!GameManager::instance->gamePausing) GameManager::instance->SpawnTraderShop();
+    if (GameManager::instance->gamePausing) return;
+    AudioManager::instance->PlayGameSound("panelOpen");
+    GameManager::instance->SpawnTraderShop();
 }
 
 // The shop
