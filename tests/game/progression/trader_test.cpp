@@ -3,6 +3,7 @@
 #include "game/core/data/relic_data_so.h"
 #include "game/core/flow/game_manager.h"
 #include "game/core/levels/run_holders.h"
+#include "game/core/localisation/localisation_system.h"
 #include "game/progression/money/money_manager.h"
 #include "game/progression/relics/relic_manager.h"
 #include "game/progression/trader/wandering_trader.h"
@@ -113,6 +114,26 @@ TEST_F(TraderTest, ScrollsSellOnceAndDiamondsAsLongAsTheGoldLasts) {
     EXPECT_EQ(money.blueDiamondCount, 2);
     ClickAt(diamonds[3]->Position());
     EXPECT_EQ(money.blueDiamondCount, 2) << "no gold is left for a blue one";
+}
+
+TEST_F(TraderTest, EveryRelicIsReadableOnTheShopsCardInBothLanguages) {
+    GameManager::instance->SpawnTraderShop();
+    shop = FindInScene<WanderingTraderShopCanvas>();
+    ClickLabel("Relics");
+    ShopRelicBuyContainer& card = *Relics().containerList.at(0);
+    // On the desktop the portrait page is scaled down, and its texts with it.
+    const float pageScale = shop->shopRelicBuyPanel->Parent()->LocalScale().x;
+    for (auto language : {LocalisationSystem::Language::English, LocalisationSystem::Language::Chinese}) {
+        LocalisationSystem::instance->SetLanguage(language);
+        for (auto relic : LoadAll<RelicDataSO>("RelicDatas")) {
+            card.currentRelicDataSO = relic;
+            card.ShowData();
+            for (auto text : {card.relicNameText, card.relicDescriptionText}) {
+                EXPECT_FALSE(text->Overflows()) << text->text;
+                EXPECT_GE(text->Layout().fontSize * pageScale, Text::smallestSize) << text->text;
+            }
+        }
+    }
 }
 
 TEST_F(TraderTest, TheTraderLeavesWhenANewWaveBegins) {
