@@ -3,6 +3,7 @@
 #include "engine/anim/tween.h"
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
+#include "game/core/flow/game_manager.h"
 #include "game/core/localisation/localisation_system.h"
 #include "game/progression/world_objects/altar.h"
 #include "game/ui_hub/focus/controller_select_panel.h"
@@ -21,9 +22,15 @@ void AlterCanvas::DonateButton() {
 void AlterCanvas::ShowDonateResult(const std::string& resultString) { donateResultText->text = resultString; }
 
 void AlterCanvas::ShowPrice(int price) {
-    priceText->text = currentAltar && currentAltar->altarScrapped
-                          ? LocalisationSystem::GetUILocalisedValue("altarScrapped")
-                          : fmt::format("× {}", price);
+    const bool scrapped = currentAltar && currentAltar->altarScrapped;
+    priceText->text = scrapped ? LocalisationSystem::GetUILocalisedValue("altarScrapped") : fmt::format("× {}", price);
+    // The coin beside the price goes with it.
+    if (const auto coin = priceText->node->Parent()->GetInChildren<Image>()) coin->SetActive(!scrapped);
+}
+
+void AlterCanvas::OnFrame() {
+    // Whatever pauses the game, a relic's choice or the pause window, has the screen to itself.
+    if (!closing) alterPanel->SetActive(!GameManager::instance->gamePausing);
 }
 
 void AlterCanvas::LeaveAlter() {

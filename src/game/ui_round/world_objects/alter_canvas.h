@@ -16,6 +16,7 @@ public:
 
     /// Hands the donate button to keys and pads.
     void OnStart() override;
+    void OnFrame() override;
     /// Ignored once it is closing.
     void DonateButton();
     void ShowDonateResult(const std::string& resultString);
