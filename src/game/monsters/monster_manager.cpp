@@ -72,9 +72,7 @@ void MonsterManager::UpdateWaveIndexDataDisplay() {
 void MonsterManager::OnStep() {
     if (!CountdownRuns()) return;
     if (!monsterWaveTimePause) monsterSpawnTimer += Time::step * (Level().noMining ? 8 : 1);
-    if (monsterSpawnTimer > waveInterval / 2 && !std::exchange(halfIntervalPass, true) && waveIndex == WaveCount()) {
-        GameManager::instance->SpawnWanderingTrader();
-    }
+    if (monsterSpawnTimer > waveInterval / 2) halfIntervalPass = true;
     if (monsterSpawnTimer > waveInterval) BeginWave();
     MonsterWaveTimePanel::instance->UpdateWaveTimeSlider(std::min(1.f, 1.2f * (1 - monsterSpawnTimer / waveInterval)));
 }
@@ -222,6 +220,8 @@ void MonsterManager::EndWave() {
     if (++waveIndex >= WaveCount()) {
         allWavesSpawned = true;
         MainCanvas::instance->ShowTruckReturnPanel();
+        // The countdown stops for good now, so the trader comes at once rather than halfway through it.
+        GameManager::instance->SpawnWanderingTrader();
     }
     if (auto record = RoundDataManager::instance) record->SetWaveReached(waveIndex);
     UpdateWaveIndexDataDisplay();
