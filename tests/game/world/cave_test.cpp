@@ -17,7 +17,7 @@ TEST_F(CaveTest, TheRobotDigsThroughTheMazeOpensTheThreeChestsAndComesBackWhileT
 
     MonsterManager& waves = *MonsterManager::instance;
     waves.monsterWaveTimePause = false;
-    Press(Key::S, 0.5f);
+    for (int tap = 0; tap < 10 && !MinerRobot::instance->enterCave; ++tap) Press(Key::S, 0.2f);
     ASSERT_TRUE(Until([] { return GameManager::instance->minerInCave; }, 3));
     const Cave& cave = *CaveManager::instance->currentCave;
     EXPECT_EQ(&cave, &*CaveManager::instance->caves[0]);

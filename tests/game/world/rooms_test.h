@@ -13,11 +13,19 @@ class RoomsTest : public PlanetTest {
 protected:
     using Cell = std::pair<int, int>;
 
-    /// Lands on that planet with the waves held and the conversations kept back, and drops the robot.
-    void Land(int level) {
+    /// Lands on that planet with the waves held, and drops the robot. The landing conversation is kept back, or
+    /// listened to and answered with the first weapon offered.
+    void Land(int level, bool listen = false) {
         Generate(level);
-        DialogueCanvas::instance->SetActive(false);
+        if (!listen) DialogueCanvas::instance->SetActive(false);
         ASSERT_TRUE(Until([] { return GameManager::instance->thisGameState == GameState::TankMoving; }, 10));
+        if (listen) {
+            ASSERT_TRUE(Until([] { return DialogueCanvas::instance->dialoguing; }, 3));
+            Advance();
+            Wait(1.5f);
+            Press(Key::Return);
+            Wait(0.5f);
+        }
         MonsterManager::instance->monsterWaveTimePause = true;
         Press(Key::Space);
         ASSERT_EQ(GameManager::instance->thisGameState, GameState::Mining);
@@ -57,6 +65,11 @@ protected:
             spent += press;
         }
         return false;
+    }
+
+    /// Reads a conversation to its end.
+    void Advance() {
+        for (int line = 0; line < 20 && DialogueCanvas::instance->dialoguing; ++line) Press(Key::Return);
     }
 
 private:

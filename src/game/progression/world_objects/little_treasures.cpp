@@ -4,6 +4,7 @@
 #include "engine/render/sprite_renderer.h"
 #include "engine/scene/scene.h"
 #include "game/core/audio/audio_manager.h"
+#include "game/core/flow/game_manager.h"
 #include "game/mining/chests/treasure_mineral.h"
 #include "game/mining/robot/miner_robot.h"
 #include "game/progression/money/additional_money_spawn_manager.h"
@@ -137,7 +138,12 @@ void StuffObjectBase::OnStart() {
 }
 
 void StuffObjectBase::OnFrame() {
-    if (stuffRemindIconContainer) UpdateStuffRemindIconContainerPos();
+    if (!stuffRemindIconContainer) return;
+    // From a cave or a time crack, nothing up here is on the way.
+    const GameManager& game = *GameManager::instance;
+    const bool away = game.minerInCave || game.minerInSpecialRoom;
+    stuffRemindIconContainer->SetActive(!away);
+    if (!away) UpdateStuffRemindIconContainerPos();
 }
 
 void StuffObjectBase::OnDisable() {
