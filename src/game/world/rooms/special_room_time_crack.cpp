@@ -20,16 +20,17 @@ namespace {
 constexpr float passageSeconds = 1;
 constexpr float closingSeconds = 3;
 
-/// The robot lands on the portal, and the camera with it.
-void LandOn(TimeCrackPortal& portal) {
+}  // namespace
+
+void SpecialRoomTimeCrack::Arrive(TimeCrackPortal& portal, bool inside) {
     MinerRobot& robot = *MinerRobot::instance;
     robot.SetPosition(portal.Position());
     robot.node->Snap();
     MainCam::instance->FocusToMinerRobot();
     portal.inPortal = true;
+    robot.EnterCaveOver();
+    roomEnvironmentSound->SetActive(inside);
 }
-
-}  // namespace
 
 void TimeCrackPortal::OnStart() {
     working = directionIn;
@@ -63,10 +64,8 @@ void SpecialRoomTimeCrack::TeleportMinerToDestination() {
 }
 
 void SpecialRoomTimeCrack::TeleportInDelay() {
-    LandOn(*portalInDestination);
+    Arrive(*portalInDestination, true);
     GameManager::instance->EnterSpecialRoomOver();
-    MinerRobot::instance->EnterCaveOver();
-    roomEnvironmentSound->SetActive(true);
 }
 
 void SpecialRoomTimeCrack::TeleportMinerBackToTrack() {
@@ -76,10 +75,8 @@ void SpecialRoomTimeCrack::TeleportMinerBackToTrack() {
 }
 
 void SpecialRoomTimeCrack::TeleportBackDelay() {
-    LandOn(*portalInTrack);
+    Arrive(*portalInTrack, false);
     GameManager::instance->ExitSpecialRoomOver();
-    MinerRobot::instance->EnterCaveOver();
-    roomEnvironmentSound->SetActive(false);
     // The crack closes behind the robot for good.
     TimeCrackPortal& crack = *portalInTrack;
     crack.SetEnabled(false);

@@ -38,4 +38,8 @@ public:
     void TeleportInDelay();
     void TeleportMinerBackToTrack();
     void TeleportBackDelay();
+
+private:
+    /// The robot lands on that portal, and the camera with it.
+    void Arrive(TimeCrackPortal& portal, bool inside);
 };
