@@ -75,10 +75,8 @@ void NoiseMapReader::SpawnRoomsStuff() {
 
     chests(bigRoomPointsList, deviceCount, DrawShallowestRoom, TreasureType::Device);
     chests(bigRoomPointsList, bluePrintCount, DrawRoom, TreasureType::BluePrint);
-    // TODO(finds): an altar stands in each of these rooms ("Prefab/treasureMinerals/alter").
-    hollows(bigRoomPointsList, altarCount);
-    // TODO(finds): a gambling machine stands in each of these rooms ("Prefab/treasureMinerals/gamblingMachine").
-    hollows(bigRoomPointsList, gamblingMachineCount);
+    stuff(bigRoomPointsList, altarCount, "Prefab/treasureMinerals/alter");
+    stuff(bigRoomPointsList, gamblingMachineCount, "Prefab/treasureMinerals/gamblingMachine");
 
     chests(smallRoomPointsList, relicCount, DrawRoom, std::nullopt);
     stuff(smallRoomPointsList, treasureBoxCount, "Prefab/treasureMinerals/treasureBox");
