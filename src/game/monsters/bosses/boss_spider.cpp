@@ -39,6 +39,7 @@ void BossSpider::OnStart() {
     // It leaps in onto where the truck stood.
     attackPoint = {truck.x, monsterPosYIdle, truck.z};
     Enter(thisBossSpiderState, State::Jump);
+    UpdateRotation();
     BeginFight("Audio/Boss/spiderRoar");
     BGMPlayerManager::instance->PlayBossFightClip();
 }
@@ -128,6 +129,7 @@ void BossSpider::Leap() {
     if (!std::exchange(attackDone, true)) {
         jumpBeginPos = Position();
         jumpLanded = false;
+        UpdateRotation();
         Trigger("jumpUp");
         AudioManager::instance->PlayClip("Audio/Boss/leap");
     }
@@ -214,7 +216,7 @@ void BossSpiderAnimator::DrawLegs() const {
         const float side = i < 2 ? -1.f : 1.f;
         const Vec3 hip = body + Vec3(side * hipSpread * (i == 0 || i == 3 ? 1.f : 0.5f), 0, 0);
         const Vec3 foot = feet[i]->Position();
-        const Vec3 knee = (hip + foot) / 2.f + Vec3(side * 0.5f, kneeHeight, 0);
+        const Vec3 knee = (hip + foot) / 2.f + Vec3(side * 1.2f, kneeHeight, 0);
         legLines[i]->points = {hip, knee, foot};
     }
 }

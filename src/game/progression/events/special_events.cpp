@@ -5,6 +5,7 @@
 #include "engine/render/world_text.h"
 #include "engine/scene/scene.h"
 #include "game/core/audio/audio_manager.h"
+#include "game/core/flow/game_manager.h"
 #include "game/core/localisation/localisation_system.h"
 #include "game/core/pools/pool_managers.h"
 #include "game/mining/minerals/mineral_single.h"
@@ -13,6 +14,7 @@
 #include "game/progression/money/gold_flying.h"
 #include "game/truck/body/shields.h"
 #include "game/ui_round/dialogue/dialogue_canvas.h"
+#include "game/world/level/level_map_data_so.h"
 
 COMPONENT(SpecialEventsManager, Component, OPERATIONS(SpawnSpecialEvent, SpecialEventOver));
 COMPONENT(SpecialEvent, Component, OPERATIONS(SpecialEventOver));

@@ -13,7 +13,8 @@ public:
 
     void OnCreate() override { instance = this; }
 
-    /// Sets off an event at the truck. The wave loop has already entered its SpecialEvent state.
+    /// Sets off an event at the truck: a meteor shower, or, on a level without digging, as often a herd of oxen. The
+    /// wave loop has already entered its SpecialEvent state.
     void SpawnSpecialEvent();
     void SpecialEventOver();
 };
