@@ -87,8 +87,7 @@ void BossDrangon::ChooseAttack(float roll) {
 void BossDrangon::AttackA() {
     MoveToPos(attackFloatingPos);
     if (bossTimer > 1 && !std::exchange(attackReady, true)) {
-        BossAttackRangeDisplay::Discard(attackRangeDisplay);
-        attackRangeDisplay = BossAttackRangeDisplay::Box(laserHitTargetPos + Axis::up, {4, 2});
+        BossAttackRangeDisplay::Replace(attackRangeDisplay, laserHitTargetPos + Axis::up, {4, 2});
         if (animatorHeadA) animatorHeadA->Trigger("attack");
         AudioManager::instance->PlayClip("Audio/Boss/laserCharge");
     }

@@ -36,6 +36,11 @@ void BossAttackRangeDisplay::Discard(Ref<BossAttackRangeDisplay>& display) {
     display = {};
 }
 
+void BossAttackRangeDisplay::Replace(Ref<BossAttackRangeDisplay>& display, Vec3 pos, Vec2 size) {
+    Discard(display);
+    display = Box(pos, size);
+}
+
 void BossAttackRangeDisplay::OnCreate() { node->DestroyAfter(lifetime); }
 
 void BossAttackRangeDisplay::ShowBox(Vec3, Vec3 size) {

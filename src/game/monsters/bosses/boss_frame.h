@@ -46,6 +46,8 @@ public:
     static Ref<BossAttackRangeDisplay> Box(Vec3 pos, Vec2 size, Ref<Node> parent = {});
     /// Destroys the display, if it is still there, and forgets it.
     static void Discard(Ref<BossAttackRangeDisplay>& display);
+    /// Puts a new box in the place of the display that `display` holds.
+    static void Replace(Ref<BossAttackRangeDisplay>& display, Vec3 pos, Vec2 size);
 
     void OnCreate() override;
     void OnTriggerEnter(Collider& other) override;

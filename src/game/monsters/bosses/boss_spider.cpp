@@ -90,15 +90,11 @@ void BossSpider::RunToAttackPoint() {
 
 void BossSpider::Strike() {
     if (bossTimer > 2 && !std::exchange(attackReady, true)) {
-        BossAttackRangeDisplay::Discard(attackRangeDisplay);
-        attackRangeDisplay = BossAttackRangeDisplay::Box({attackPoint.x, 1, 0}, {3, 2});
+        BossAttackRangeDisplay::Replace(attackRangeDisplay, {attackPoint.x, 1, 0}, {3, 2});
         Trigger("meleeAttack");
     }
     if (bossTimer > 5 && !std::exchange(attackDone, true)) BossMeleeAttack();
-    if (bossTimer > 10) {
-        Enter(thisBossSpiderState, State::RunBack);
-        SetParameter("speed", SideSpeed());
-    }
+    if (bossTimer > 10) BeginRunBack();
 }
 
 void BossSpider::BossMeleeAttack() {
@@ -106,6 +102,11 @@ void BossSpider::BossMeleeAttack() {
     attackRangeDisplay->DamagePoint();
     Spawn("Effects/bossAttackEffect", attackRangeDisplay->Position());
     AudioManager::instance->PlayClip("Audio/SpiderAttack/bossSpiderSwing");
+}
+
+void BossSpider::BeginRunBack() {
+    Enter(thisBossSpiderState, State::RunBack);
+    SetParameter("speed", SideSpeed());
 }
 
 void BossSpider::RunBack() {
@@ -121,8 +122,7 @@ void BossSpider::RunBack() {
 
 void BossSpider::Leap() {
     if (bossTimer > 1 && !std::exchange(attackReady, true)) {
-        BossAttackRangeDisplay::Discard(attackRangeDisplay);
-        attackRangeDisplay = BossAttackRangeDisplay::Box({attackPoint.x, 1, 0}, {4, 2});
+        BossAttackRangeDisplay::Replace(attackRangeDisplay, {attackPoint.x, 1, 0}, {4, 2});
         Trigger("jumpReady");
     }
     if (bossTimer <= 3) return;
@@ -140,10 +140,7 @@ void BossSpider::Leap() {
                      jumpHeightCurve.Evaluate(progress) * jumpHeightMultiplier + monsterPosYIdle, 0});
     }
     if (bossTimer > 5 && !std::exchange(jumpLanded, true)) Land();
-    if (bossTimer > 7) {
-        Enter(thisBossSpiderState, State::RunBack);
-        SetParameter("speed", SideSpeed());
-    }
+    if (bossTimer > 7) BeginRunBack();
 }
 
 void BossSpider::Land() {

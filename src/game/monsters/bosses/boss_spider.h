@@ -44,6 +44,7 @@ public:
 private:
     void RunToAttackPoint();
     void Strike();
+    void BeginRunBack();
     void RunBack();
     void Leap();
     void Land();

@@ -48,8 +48,7 @@ void BossWorm::Burrow() {
     if (bossTimer <= 2) return;
     Enter(thisBossWormState, State::DrillOut);
     damagePoint = false;
-    BossAttackRangeDisplay::Discard(attackRangeDisplay);
-    attackRangeDisplay = BossAttackRangeDisplay::Box({Position().x, 2.5f, 0}, {8, 5});
+    BossAttackRangeDisplay::Replace(attackRangeDisplay, {Position().x, 2.5f, 0}, {8, 5});
     AudioManager::instance->PlayClip("Audio/Monster/burrow");
 }
 
@@ -67,9 +66,8 @@ void BossWorm::BurstOut() {
         Enter(thisBossWormState, State::Shooting);
         attackDone = false;
         shootingRight = TruckPosition().x > Position().x;
-        BossAttackRangeDisplay::Discard(attackRangeDisplay);
         const float side = shootingRight ? 1.f : -1.f;
-        attackRangeDisplay = BossAttackRangeDisplay::Box({Position().x + 6 * side, 1.5f, 0}, {12, 3});
+        BossAttackRangeDisplay::Replace(attackRangeDisplay, {Position().x + 6 * side, 1.5f, 0}, {12, 3});
         Trigger("shoot");
     }
 }
