@@ -109,6 +109,7 @@ void BossDrangon::AttackB() {
     if (bossTimer < 1 && !attackRangeDisplay) {
         attackRangeDisplay = BossAttackRangeDisplay::Box({attackFloatingPos.x, 2, 0}, {12, 4});
         if (animatorHeadB) animatorHeadB->Trigger("attack");
+        Trigger("sweep");
         AudioManager::instance->PlayClip("Audio/Boss/dragonRoar");
     }
     if (bossTimer < 2) {
