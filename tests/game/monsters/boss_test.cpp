@@ -215,8 +215,12 @@ TEST_P(BossDeathTest, AKillAtAnyMomentDropsItsLootAndEndsTheWaveOnceItsBroodIsDe
         client->stats.clear();
         const auto boss = Call<Monster>(GetParam().type);
         Wait(moment);
+        // The dust of the fight keeps to the ground under the truck, and settles when the boss falls.
+        ASSERT_TRUE(BossFightSmoke::instance);
+        EXPECT_EQ(BossFightSmoke::instance->Position(), Vec3(MinerTruck::Where().x, 0, 0));
         const size_t chests = BossChests(), nuggets = FindAllInScene<MineralSingle>().size();
         boss->Hitted(1e12f);
+        EXPECT_FALSE(BossFightSmoke::instance);
         EXPECT_EQ(FindAllInScene<MineralSingle>().size() - nuggets, 40u);
         EXPECT_EQ(BossChests() - chests, 1u);
         EXPECT_EQ(client->stats[GetParam().stat], 1);
