@@ -8,6 +8,7 @@
 #include "game/monsters/bosses/boss_priest.h"
 #include "game/monsters/bosses/boss_spider.h"
 #include "game/monsters/bosses/boss_worm.h"
+#include "game/truck/body/shields.h"
 #include "game/truck/miner_truck.h"
 #include "game/truck/truck_life.h"
 #include "game/ui_round/hud/monster_wave_time_panel.h"
@@ -53,6 +54,31 @@ protected:
 
     LocalStatsClient* client = nullptr;
 };
+
+// Between waves too.
+TEST_F(BossTest, ATelegraphHurtsOnlyOnceItStrikesAndIsGoneTenSecondsAfterItIsShown) {
+    TruckLife& truck = *TruckLife::instance;
+    const auto idle = BossAttackRangeDisplay::Box(MinerTruck::Where() + Axis::up, {4, 2});
+    const auto striking = BossAttackRangeDisplay::Box(MinerTruck::Where() + Axis::up, {4, 2});
+    Wait(1);
+    striking->DamagePoint();
+    Frames(2);
+    EXPECT_EQ(truck.tankLifeCurrent, truck.tankLifeMax - 5);
+    Wait(9.1f);
+    EXPECT_FALSE(idle);
+    EXPECT_FALSE(striking);
+    EXPECT_EQ(truck.tankLifeCurrent, truck.tankLifeMax - 5);
+}
+
+TEST_F(GameTest, InTheTutorialATelegraphCostsTheTruckAHundred) {
+    Start("Open");
+    ASSERT_TRUE(Until([] { return TruckLife::instance && TrunkShield::instance; }, 5));
+    TruckLife& truck = *TruckLife::instance;
+    truck.tankLifeMax = truck.tankLifeCurrent = 1000;
+    BossAttackRangeDisplay::Box(TrunkShield::instance->Position(), {4, 2})->DamagePoint();
+    Frames(2);
+    EXPECT_EQ(truck.tankLifeCurrent, 900);
+}
 
 // The Drangon
 
