@@ -49,7 +49,10 @@ public:
     void Update();
 
 private:
-    void Begin(State& tween);
+    /// Begins the tweens whose delay is over, in the order they were added.
+    void BeginDue();
+    /// `ownersTweens` holds the begun tweens of its owner, and gains it; null for a tween with a setter.
+    void Begin(size_t index, std::vector<size_t>* ownersTweens);
     void Advance(State& tween);
 
     uint64_t lastId = 0;
