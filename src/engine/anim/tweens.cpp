@@ -1,7 +1,5 @@
 #include "engine/anim/tweens.h"
 
-#include <unordered_map>
-
 #include "engine/base/log.h"
 
 namespace {
@@ -64,8 +62,8 @@ void Tweens::Begin(size_t index, std::vector<size_t>* ownersTweens) {
 void Tweens::BeginDue() {
     // A new tween replaces those of its owner that it covers. Owners are gathered first, so that a frame which starts
     // a thousand shakes does not search all tweens for each.
-    std::vector<size_t> due;
-    std::unordered_map<uint64_t, std::vector<size_t>> byOwner;
+    due.clear();
+    byOwner.clear();
     const auto key = [](const State& tween) {
         const Handle owner = tween.owner.GetHandle();
         return uint64_t(owner.index) << 32 | owner.generation;

@@ -2,6 +2,7 @@
 
 #include <deque>
 #include <functional>
+#include <unordered_map>
 #include <vector>
 
 #include "engine/anim/ease.h"
@@ -57,4 +58,8 @@ private:
 
     uint64_t lastId = 0;
     std::deque<State> tweens;  ///< Oldest first. A deque, as callbacks add to it.
+    /// Kept from frame to frame, to spare their allocations: the tweens that begin, and the begun tweens of their
+    /// owners.
+    std::vector<size_t> due;
+    std::unordered_map<uint64_t, std::vector<size_t>> byOwner;
 };
