@@ -1,7 +1,11 @@
+#include "engine/assets/resources.h"
+#include "engine/base/log.h"
 #include "engine/base/settings.h"
+#include "engine/base/text.h"
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
 #include "engine/ui/toggle.h"
+#include "game/core/data/relic_data_so.h"
 #include "game/core/settings/debug_manager.h"
 #include "game/progression/relics/relic_manager.h"
 #include "game/truck/truck_life.h"
@@ -86,6 +90,23 @@ TEST_F(DeveloperTest, TheConsoleOpensTheSwitchesAndEachToggleSetsItsSwitch) {
     }
     Press(Key::K);
     EXPECT_FALSE(MainCanvas::instance->optionsPanel->Active());
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(DeveloperTest, TheExporterNumbersTheRainbowRelicsFromTheirFolder) {
+    Start("Planet");
+    Service<Logger>().verbose = true;
+    testing::internal::CaptureStderr();
+    DebugCanvas::instance->Get<DataExplorer>()->ExplortData();
+    const std::string log = testing::internal::GetCapturedStderr();
+    const auto rainbow = LoadAll<RelicDataSO>("RelicDatas/2_rainbow");
+    ASSERT_EQ(rainbow.size(), 7u);
+    EXPECT_TRUE(Contains(log, fmt::format("1 {} : {}\n", rainbow[0]->relicNameCH, rainbow[0]->relicDescriptionCH)));
+    EXPECT_TRUE(Contains(log, fmt::format("7 {} : ", rainbow[6]->relicNameCH)));
+    EXPECT_FALSE(Contains(log, "8 "));
 }
 
 }  // namespace
