@@ -4,6 +4,7 @@
 
 #include "engine/render/sprite_renderer.h"
 #include "engine/scene/scene.h"
+#include "game/core/audio/audio_manager.h"
 #include "game/core/flow/game_manager.h"
 #include "game/core/levels/building_data_manager.h"
 #include "game/core/presentation/floating_text.h"
@@ -27,6 +28,7 @@ void OilWellController::OnStep() {
 void OilWellController::DigOut() {
     const int gold = RoundToInt(digValue);
     MoneyManager::instance->AddGold(gold);
+    AudioManager::instance->PlayClip("Audio/Pickup/coin", 0.7f);
     TextEffect::Show(fmt::format("+{}", gold), sliderRoot->Position() + Axis::up);
 }
 

@@ -76,5 +76,6 @@ void PlayerExperiencePoint::OnTriggerEnter(Collider& other) {
     if (collected || !other.Get<TrunkShield>()) return;
     collected = true;
     node->Destroy();
+    AudioManager::instance->PlayClip("Audio/Pickup/experience", 0.6f);
     if (PlayerExperienceManager::instance) PlayerExperienceManager::instance->AddExperience(1);
 }

@@ -7,6 +7,7 @@
 #include "engine/render/sprite_renderer.h"
 #include "engine/render/world_text.h"
 #include "engine/scene/scene.h"
+#include "game/core/audio/audio_manager.h"
 #include "game/progression/labs/lab_data_manager.h"
 #include "game/progression/money/money_manager.h"
 #include "game/progression/unlocks/blue_print_and_unlock_manager.h"
@@ -68,6 +69,7 @@ void LabDiamondAutoSpawner::LoadData() {
 }
 
 void LabDiamondAutoSpawner::CollectButtonClick() {
+    if (currentDiamondCount > 0) AudioManager::instance->PlayClip("Audio/Pickup/diamond");
     MoneyManager::instance->AddDiamondInSpace(currentDiamondCount);
     currentDiamondCount = 0;
     RenderCountText();
