@@ -51,7 +51,6 @@ void TilesGridChunk::Show() {
     spawned = true;
     CreateTiles();
     LinkTiles();
-    // TODO(finds): a chunk whose thisTilesChunk is BigRoom or SmallRoom spawns Prefab/roomStuff at its centre.
     After(0.1f, &TilesGridChunk::ShowFirstLayer);
 }
 
