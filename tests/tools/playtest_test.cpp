@@ -19,6 +19,7 @@ TEST_F(PlaytestTest, ClicksByLabelAndByPathWithMouseOrFinger) {
 TEST_F(PlaytestTest, ReadsWritesAndComparesEachKindOfValue) {
     Start("Bare");
     EXPECT_EQ(Play(R"(set GameManager.thisGameState Mining
+                      get GameManager.thisGameState
                       expect GameManager.thisGameState != Idle
                       set GameManager.scaleMultiplier 0.3
                       expect GameManager.scaleMultiplier == 0.3
@@ -30,7 +31,7 @@ TEST_F(PlaytestTest, ReadsWritesAndComparesEachKindOfValue) {
                       expect DebugManager.superDig == true
                       set Camera.position 3,-5
                       get Camera.position.y)"),
-              "two words\n-5\n");
+              "Mining\ntwo words\n-5\n");
 }
 
 TEST_F(PlaytestTest, ALineThatFailsSaysWhereAndWhy) {

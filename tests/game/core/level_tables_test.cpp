@@ -82,6 +82,11 @@ TEST_F(LevelTablesTest, MultipliersAndFixesScaleTheirOwnWeapon) {
     EXPECT_FLOAT_EQ(fixes.sniperSpeedFixNextValue, 1.82f);
     EXPECT_EQ(fixes.GetValueByString("sniperSpeedFixPrice"), 42);
     EXPECT_EQ(fixes.GetDataFixValueBtString("sniperDamage"), 1);
+
+    // The scene tunes groups A and B; untuned, a weapon deals nothing and costs nothing.
+    const auto untuned = NewNode("untuned")->Add<WeaponGroupBDataManager>();
+    EXPECT_EQ(std::tuple(untuned->gearDamageValue, untuned->gearDamagePrice, untuned->gearSpeedValue),
+              std::tuple(0.0f, 0, 0.2f));
 }
 
 TEST_F(LevelTablesTest, AnAbsentManagerAnswersZero) {

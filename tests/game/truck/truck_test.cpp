@@ -1,6 +1,7 @@
 #include "engine/physics/collider.h"
 #include "game/core/flow/game_manager.h"
 #include "game/core/levels/data_manager.h"
+#include "game/core/levels/run_holders.h"
 #include "game/progression/relics/relic_manager.h"
 #include "game/truck/body/shields.h"
 #include "game/truck/miner_truck.h"
@@ -54,6 +55,17 @@ TEST_F(Truck, AnUpgradeKeepsTheShareOfLifeAndTheLastHitEndsTheRun) {
     EXPECT_EQ(Life().separaterList.size(), 3u);
     Life().Hitted(7.5f, {});
     EXPECT_EQ(GameManager::instance->thisGameState, GameState::GameOver);
+}
+
+TEST_F(Truck, EachWaterMelonEnlargesAndFillsTheLife) {
+    const float plain = Life().tankLifeMax;
+    for (int melon = 1; melon <= 2; ++melon) {
+        Life().Hitted(5, {});
+        TrinketDataManager::instance->GetTrinket("waterMelon");
+        EXPECT_EQ(TrinketDataManager::instance->waterMelonCount, melon);
+        EXPECT_EQ(Life().tankLifeMax, plain + 20 * melon);
+        EXPECT_EQ(Life().tankLifeCurrent, Life().tankLifeMax);
+    }
 }
 
 TEST_F(Truck, StopsAtBothEdgesAndBeforeAMountain) {

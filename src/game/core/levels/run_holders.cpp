@@ -58,5 +58,8 @@ void TrinketDataManager::GetTrinket(const std::string& name) {
     if (int* count = FieldOf<int>(*this, name + "Count")) ++*count;
     if (name == "chocolate") DataManager::instance->UpgradeAllLevelValue();
     if (name == "goldenApple") MoneyManager::instance->DoubleCurrentMoney();
-    if (name == "waterMelon") TruckLife::instance->RestoreFullLife();
+    if (name == "waterMelon") {
+        TruckLife::instance->LoadData();  // Each melon makes the truck's life larger at once.
+        TruckLife::instance->RestoreFullLife();
+    }
 }

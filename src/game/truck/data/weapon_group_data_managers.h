@@ -3,8 +3,12 @@
 #include "game/core/levels/data_manager_base.h"
 #include "game/truck/data/weapon_tables.h"
 
-// The weapons' upgrades of this scene, in three groups. The multipliers are tuned in the scene's template.
+// The weapons' upgrades of this scene, in three groups. The multipliers of groups A and B are tuned in the scene's
+// template: left at 0, a weapon deals nothing and costs nothing. Group C's stand at 1 unless the scene says otherwise.
 
+#define DECLARE_TUNED_MULTIPLIERS(weapon, damageMultiplier) \
+    int weapon##PriceMultiplier = 0;                        \
+    float damageMultiplier = 0;
 #define DECLARE_WEAPON_MULTIPLIERS(weapon, damageMultiplier) \
     int weapon##PriceMultiplier = 1;                         \
     float damageMultiplier = 1;
@@ -14,7 +18,7 @@ public:
     static inline Ref<WeaponGroupADataManager> instance;
 
     WEAPON_GROUP_A_STEMS(DECLARE_SAVED_STEM)
-    WEAPON_GROUP_A(DECLARE_WEAPON_MULTIPLIERS)
+    WEAPON_GROUP_A(DECLARE_TUNED_MULTIPLIERS)
 
     WeaponGroupADataManager() : SavedDataManager(&GameData::weaponDataPermanentLevelList) {}
 
@@ -27,7 +31,7 @@ public:
     static inline Ref<WeaponGroupBDataManager> instance;
 
     WEAPON_GROUP_B_STEMS(DECLARE_SAVED_STEM)
-    WEAPON_GROUP_B(DECLARE_WEAPON_MULTIPLIERS)
+    WEAPON_GROUP_B(DECLARE_TUNED_MULTIPLIERS)
 
     WeaponGroupBDataManager() : SavedDataManager(&GameData::weaponGroupBDataPermanentLevelList) {}
 

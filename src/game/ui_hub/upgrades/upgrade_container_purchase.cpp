@@ -14,6 +14,7 @@
 #include "game/mining/minerals/miner_robot_bag.h"
 #include "game/mining/robot/miner_robot.h"
 #include "game/progression/labs/lab_data_manager.h"
+#include "game/progression/labs/labs.h"
 #include "game/progression/money/free_upgrade_manager.h"
 #include "game/progression/money/money_manager.h"
 #include "game/progression/money/money_spent_manager.h"
@@ -123,7 +124,7 @@ bool UpgradeContainer::BuyWithDiamonds() {
     LabDataManager::instance->SaveAllLevelsPermanent();
     DataPersistenceManager::SaveSlot();
     ShowNewLevel();
-    // TODO(hub): LabsManager, if there is one, reloads its labs (UpdateLabsData).
+    if (LabsManager::instance) LabsManager::instance->UpdateLabsData();
     return true;
 }
 

@@ -26,8 +26,6 @@ COMPONENT(WeaponChoosePanel, ChoicePanel,
 namespace {
 
 constexpr int offerSize = 3;
-constexpr const char* levelKeys[] = {"normalWeapon", "advancedWeapon", "legendWeapon"};
-constexpr const char* typeKeys[] = {"bulletType", "mechanicalType", "electronicType", "biochemistryType", "energyType"};
 
 }  // namespace
 
@@ -54,10 +52,10 @@ void WeaponChooseContainer::ShowDetail() {
     weaponIconImage->node->SetLocalScale(1.25f * weapon.uiImageSizeMultiplier);
 
     const WeaponChoosePanel& panel = *WeaponChoosePanel::instance;
-    const size_t level = size_t(weapon.thisWeaponLevel), type = size_t(weapon.thisWeaponType);
+    const size_t level = size_t(weapon.thisWeaponLevel);
     Get<Image>()->color = std::array{panel.normalColor, panel.advancedColor, panel.legendColor}[level];
-    weaponLevelText->text = Words::GetUILocalisedValue(levelKeys[level]);
-    weaponTypeText->text = type < std::size(typeKeys) ? Words::GetUILocalisedValue(typeKeys[type]) : "";
+    weaponLevelText->text = Words::GetUILocalisedValue(WeaponLevelKey(weapon.thisWeaponLevel));
+    weaponTypeText->text = Words::GetUILocalisedValue(WeaponTypeKey(weapon.thisWeaponType));
 }
 
 void WeaponChooseContainer::Pick() { GetInParents<WeaponChoosePanel>()->ChooseWeapon(weaponName); }
