@@ -73,10 +73,7 @@ void DroneBulletBomb::Explosion() {
     HitAllIn(Shape::Circle(Position(), bulletSize), *this);
     rigibody->velocity = {};
     rigibody->type = BodyType::Static;
-    for (Ref<SpriteRenderer> sprite : damageRange->GetAllInChildren<SpriteRenderer>()) {
-        sprite->SetActive(true);
-        TweenFade(sprite->node, 0, 0.5f);
-    }
+    for (Ref<SpriteRenderer> sprite : damageRange->GetAllInChildren<SpriteRenderer>()) TweenFade(sprite->node, 0, 0.5f);
     node->DestroyAfter(1);
     const auto blast = Spawn("Prefab/poolObject/explosionEffect", Position());
     blast->SetLocalScale(bulletSize);
