@@ -63,8 +63,8 @@ void TruckAbilityBase::InitAbilityContainer() {
 }
 
 Ref<AbilityRangeDisplay> TruckAbilityBase::NewAbilityRangeDisplay() {
-    const auto display = Spawn<AbilityRangeDisplay>("TruckAbilityBullets/abilityRangeDisplay",
-                                                    AbilityRangeDisplay::PointerPosition());
+    const auto display =
+        Spawn<AbilityRangeDisplay>("TruckAbilityBullets/abilityRangeDisplay", AbilityRangeDisplay::PointerPosition());
     display->truckAbilityBase = this;
     return display;
 }

@@ -22,8 +22,7 @@ COMPONENT(FlyingEagleMissile, Component,
           FIELDS(targetMonster, flyingDir, dirToMonster, flyingSpeed, timer, damageValue));
 COMPONENT(TruckAbilityBlackHoleBullet, Component, FIELDS(radius, circleSpriteRenderer, timer, dragForce));
 COMPONENT(DeathCross, Component, FIELDS(damageValue, controller), OPERATIONS(DealDamage));
-COMPONENT(MonsterTrap, Component,
-          FIELDS(catchedMonster, flyingDir, flyingSpeed, trapOpen, trapClosed, timer, used));
+COMPONENT(MonsterTrap, Component, FIELDS(catchedMonster, flyingDir, flyingSpeed, trapOpen, trapClosed, timer, used));
 COMPONENT(BreakDownLaser, DamageBase, FIELDS(laserDir, laserLine, monsterAndGroundLayer, timer, laserHitPoint));
 
 namespace {

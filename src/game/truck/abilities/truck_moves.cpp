@@ -60,7 +60,8 @@ void TruckAbilityDashBullet::UpdateFire() {
     const float surge = fireSizeCurrent - fireSizeLastFrame;
     for (Ref<Node> fire : fireEffects) {
         fire->SetLocalScale(10 * surge + 1);
-        if (!dashingRight) fire->SetLocalRotation(glm::angleAxis(pi, Axis::up));  // The flame trails behind, to the right.
+        if (!dashingRight)
+            fire->SetLocalRotation(glm::angleAxis(pi, Axis::up));  // The flame trails behind, to the right.
     }
     if (!dashAudioSource) return;
     dashAudioSource->volume = 5 * surge + 0.5f;

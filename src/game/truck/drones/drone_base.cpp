@@ -13,8 +13,8 @@
 
 COMPONENT(DroneBase, Component,
           FIELDS(thisDroneState, thisDroneType, droneLevel, moveSpeed, droneSize, attackSpeed, attackDamage,
-                 attackRange, bulletSize, targetMonster, hoverPos, attackTimer, droneTop, droneBody, gunRoot,
-                 firePoint, firePushBackVelocity),
+                 attackRange, bulletSize, targetMonster, hoverPos, attackTimer, droneTop, droneBody, gunRoot, firePoint,
+                 firePushBackVelocity),
           OPERATIONS(SetData, AwakeDrone, EndMerge, MergeLevelUp, MergeDisappear));
 COMPONENT(DroneGun, DroneBase);
 COMPONENT(DroneKnife, DroneBase, FIELDS(knifeRotateSpeed));
@@ -70,7 +70,8 @@ void DroneBase::OnStep() {
         case State::FellowTruck: FellowTruckLogic(); break;
         case State::Merge: MergeStateLogic(); break;
     }
-    if (thisDroneState != State::Sleep && droneTop) droneTop->SetLocalRotation(droneTop->LocalRotation() * glm::angleAxis(radiansPerDegree * 100, Axis::up));
+    if (thisDroneState != State::Sleep && droneTop)
+        droneTop->SetLocalRotation(droneTop->LocalRotation() * glm::angleAxis(radiansPerDegree * 100, Axis::up));
     if (firePushBackVelocity != Vec3()) {
         firePushBackVelocity += (Vec3() - firePushBackVelocity) * 0.15f;
         node->Move(firePushBackVelocity * (Time::step * 10));

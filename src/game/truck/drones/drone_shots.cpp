@@ -13,8 +13,8 @@
 
 COMPONENT(DroneBullet, DamageBase, OPERATIONS(DestroyBullet));
 COMPONENT(DroneBulletBomb, DamageBase, FIELDS(explosioned, damageRange), OPERATIONS(SetRange, Explosion));
-COMPONENT(DroneBulletFire, DamageBase,
-          FIELDS(targetMonster, timer, fireDir, fireSize, fireParticleSystem, droneFire), OPERATIONS(SetBulletSize));
+COMPONENT(DroneBulletFire, DamageBase, FIELDS(targetMonster, timer, fireDir, fireSize, fireParticleSystem, droneFire),
+          OPERATIONS(SetBulletSize));
 COMPONENT(DroneBulletKnife, DamageBase, FIELDS(knife, rotateSpeed, timer, rotateSpeedCurve));
 COMPONENT(DroneBulletKnifeSelf, Component);
 
