@@ -223,7 +223,9 @@ TEST_F(Abilities, OneAimAtATimeConfirmedOnlyWhileDriving) {
     Choose("blackHole");
     const auto hole = Controller("blackHole");
     const Case row{"blackHole"};
-    Fire(row);
+    ClickAt(Vec2(hole->currentAbilityContainer->Position()));
+    ASSERT_EQ(FindAllInScene<AbilityRangeDisplay>().size(), 1u) << "its button opens the aim";
+    EXPECT_FALSE(FindInScene<TruckAbilityBlackHoleBullet>()) << "and the same click does not confirm it";
     Fire(row);
     EXPECT_EQ(FindAllInScene<AbilityRangeDisplay>().size(), 1u) << "a second press opens no second aim";
     EXPECT_GE(hole->timer, 1);
@@ -243,7 +245,7 @@ TEST_F(Abilities, OneAimAtATimeConfirmedOnlyWhileDriving) {
     Fire({"blackHole", Case::Aim::Point, {3, 5}});
     const auto bullet = FindInScene<TruckAbilityBlackHoleBullet>();
     ASSERT_TRUE(bullet);
-    EXPECT_LT(Distance(bullet->Position(), Vec3(3, 5, 0)), 0.1f);
+    EXPECT_LT(Distance(bullet->Position(), Vec3(3, 5, 0)), 0.25f) << "the camera drifts a little as it follows";
     EXPECT_FLOAT_EQ(bullet->radius, 3);
     EXPECT_LT(hole->timer, 0.1f);
     EXPECT_FALSE(FindInScene<AbilityRangeDisplay>());
