@@ -43,7 +43,8 @@ void GameManager::RewardMiningDeviceChooseBegin() {
 }
 
 void GameManager::TruckAbilityChooseBegin() {
-    // TODO(gear): BeginChoice(), then MainCanvas SpawnTruckAbilityChoosePanel.
+    BeginChoice();
+    MainCanvas::instance->SpawnTruckAbilityChoosePanel();
 }
 
 void GameManager::WeaponChooseBegin() {
