@@ -83,7 +83,7 @@ void MiningRocket::Explosion() {
 }
 
 void CircleAutoAbsorbBomb::OnStart() {
-    absorbCircleRadius = CircleAutoAbsorbDevice::instance->absorbRadius;
+    if (const auto device = CircleAutoAbsorbDevice::instance) absorbCircleRadius = device->absorbRadius;
     ForEachOverlap(Shape::Circle(Position(), absorbCircleRadius), {}, [&](Collider& collider) {
         if (const auto nugget = MineralSingle::Of(collider)) mineralSingles.push_back(nugget);
     });
@@ -135,7 +135,7 @@ void EnergySteelPipe::OnTriggerExit(Collider& other) {
 }
 
 void ExplorationWave::OnStart() {
-    explorationRadius = ExplorationWaveDevice::instance->explorationRadius;
+    if (const auto device = ExplorationWaveDevice::instance) explorationRadius = device->explorationRadius;
     Exploration();
     Every(0.2f, 0.1f, &ExplorationWave::Exploration);
     const Ref<Node> ring = ShowCopy(waveSpriteRendererPrefab);
