@@ -7,7 +7,9 @@
 #include "engine/ui/slider.h"
 #include "game/core/data/device_data_so.h"
 #include "game/core/data/upgrade_panel_data_so.h"
+#include "game/core/localisation/localisation_system.h"
 #include "game/core/pools/pool_managers.h"
+#include "game/mining/chests/treasure_mineral.h"
 #include "game/mining/devices/active_devices.h"
 #include "game/mining/devices/device_objects.h"
 #include "game/mining/devices/devices_manager.h"
@@ -318,6 +320,17 @@ TEST_F(DevicesTest, LeavingOneOfTwoOverlappingPipesKeepsTheBonus) {
     robot->SetPosition({site + 5, 0.45f, 0});
     Wait(0.1f);
     EXPECT_FALSE(robot->gotEnergySteelPipeBuff);
+
+    // Boarding the truck inside a pipe takes the bonus too.
+    robot->SetPosition({site + 2.2f, 0.45f, 0});
+    Wait(0.1f);
+    ASSERT_TRUE(robot->gotEnergySteelPipeBuff);
+    robot->SetActive(false);
+    Wait(0.1f);
+    robot->SetPosition({site + 5, 0.45f, 0});
+    robot->SetActive(true);
+    Wait(0.1f);
+    EXPECT_FALSE(robot->gotEnergySteelPipeBuff);
 }
 
 TEST_F(DevicesTest, TheMineralTeleportEmptiesTheBagOnItsChargeAlsoWhileTheRobotIsHidden) {
@@ -446,6 +459,27 @@ TEST_F(DevicesTest, TheChestOffersOnlyWhatIsLeftAndRefreshesWithoutLimit) {
     EXPECT_TRUE(Devices().GetUnlockedValueByString(picked));
     EXPECT_FALSE(GameManager::instance->gamePausing);
     EXPECT_TRUE(Unlocks().thisRoundMiningDeviceList.empty());
+}
+
+TEST_F(DevicesTest, ADeviceChestOpensTheChoiceAndItsPickComesToTheAbilityBar) {
+    Begin(Tool::Manuscript, a, 0.1f);
+    const auto chest = Spawn<TreasureMineral>("Prefab/treasureMinerals/TreasureMineral_relic", {site + 0.5f, -3.5f, 0});
+    chest->thisTreasureType = TreasureMineral::TreasureType::Device;
+    Press(Key::S, 5);
+    ASSERT_TRUE(GameManager::instance->gamePausing);
+    Wait(1);
+    ClickNode("devicesChoosePanel/chest");
+    Wait(2);
+    const auto cards = DevicesChoosePanel::instance->containerList;
+    ASSERT_EQ(cards.size(), 3u);
+    EXPECT_TRUE(Shows(LocalisationSystem::GetUILocalisedValue("chooseDevice")));
+    const std::string picked = cards[0]->currentDeviceDataSO->deviceName;
+    ClickAt(cards[0]->Position());
+    Wait(1);
+    EXPECT_FALSE(GameManager::instance->gamePausing);
+    EXPECT_TRUE(Devices().GetUnlockedValueByString(picked));
+    const bool active = picked != "aroundShockWave";
+    EXPECT_EQ(AbilityPanel::instance->containerList.size(), active ? 1u : 0u);
 }
 
 TEST_F(DevicesTest, ARewardPanelForADeviceGainedAlreadyOffersNothing) {
