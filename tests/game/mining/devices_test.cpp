@@ -1,10 +1,12 @@
 #include <functional>
 
 #include "engine/base/reflect.h"
+#include "engine/base/text.h"
 #include "engine/render/line_renderer.h"
 #include "engine/render/sprite_renderer.h"
 #include "engine/ui/image.h"
 #include "engine/ui/slider.h"
+#include "engine/ui/text.h"
 #include "game/core/data/device_data_so.h"
 #include "game/core/data/upgrade_panel_data_so.h"
 #include "game/core/localisation/localisation_system.h"
@@ -480,6 +482,28 @@ TEST_F(DevicesTest, ADeviceChestOpensTheChoiceAndItsPickComesToTheAbilityBar) {
     EXPECT_TRUE(Devices().GetUnlockedValueByString(picked));
     const bool active = picked != "aroundShockWave";
     EXPECT_EQ(AbilityPanel::instance->containerList.size(), active ? 1u : 0u);
+}
+
+TEST_F(DevicesTest, EveryDeviceHasACardThatFitsInBothLanguages) {
+    Begin();
+    GameManager::instance->DeviceChooseBegin();
+    ClickNode("devicesChoosePanel/chest");
+    Wait(2);
+    DeviceChooseContainer& card = *DevicesChoosePanel::instance->containerList.at(0);
+    const auto devices = LoadAll<DeviceDataSO>("DeviceDatas");
+    EXPECT_EQ(devices.size(), 13u);
+    for (auto language : {LocalisationSystem::Language::English, LocalisationSystem::Language::Chinese}) {
+        LocalisationSystem::instance->SetLanguage(language);
+        for (auto device : devices) {
+            SCOPED_TRACE(device->deviceName);
+            EXPECT_TRUE(device->deviceIcon && !device->deviceNameCH.empty() && !device->deviceDescriptionCH.empty());
+            EXPECT_NE(FieldOf<bool>(Devices(), "device" + Capitalized(device->deviceName) + "Unlocked"), nullptr);
+            card.currentDeviceDataSO = device;
+            card.ShowData();
+            Frames(1);
+            for (auto text : card.node->GetAllInChildren<Text>()) EXPECT_FALSE(text->Overflows()) << text->Shown();
+        }
+    }
 }
 
 TEST_F(DevicesTest, ARewardPanelForADeviceGainedAlreadyOffersNothing) {
