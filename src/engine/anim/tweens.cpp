@@ -45,16 +45,46 @@ void Tweens::StopAll(Ref<Node> owner) {
     }
 }
 
-void Tweens::Begin(State& tween) {
+void Tweens::Begin(size_t index, std::vector<size_t>* ownersTweens) {
+    State& tween = tweens[index];
     if (!tween.setter) {
-        for (State& other : tweens) {
-            if (!other.begun || other.owner.GetHandle() != tween.owner.GetHandle()) continue;
-            if (other.swings.empty() == tween.swings.empty() && tween.property.Covers(other.property)) Stop(other);
+        for (size_t other : *ownersTweens) {
+            State& rival = tweens[other];
+            if (rival.swings.empty() == tween.swings.empty() && tween.property.Covers(rival.property)) Stop(rival);
         }
         tween.from = tween.property.Get();
         if (!tween.swings.empty()) tween.to = tween.from;
+        ownersTweens->push_back(index);
     }
     tween.begun = true;
+}
+
+void Tweens::BeginDue() {
+    // A new tween replaces those of its owner that it covers. Owners are gathered first, so that a frame which starts
+    // a thousand shakes does not search all tweens for each.
+    due.clear();
+    byOwner.clear();
+    const auto key = [](const State& tween) {
+        const Handle owner = tween.owner.GetHandle();
+        return uint64_t(owner.index) << 32 | owner.generation;
+    };
+    for (size_t i = 0; i < tweens.size(); ++i) {
+        State& tween = tweens[i];
+        tween.over = !tween.Running();
+        tween.elapsed += Time::Delta(tween.clock);
+        if (tween.over || tween.begun || tween.elapsed < 0) continue;
+        due.push_back(i);
+        if (!tween.setter) byOwner.try_emplace(key(tween));
+    }
+    if (due.empty()) return;
+    for (size_t i = 0; i < tweens.size(); ++i) {
+        if (!tweens[i].begun) continue;
+        if (auto owner = byOwner.find(key(tweens[i])); owner != byOwner.end()) owner->second.push_back(i);
+    }
+    for (size_t i : due) {
+        const auto owner = byOwner.find(key(tweens[i]));
+        Begin(i, owner != byOwner.end() ? &owner->second : nullptr);
+    }
 }
 
 void Tweens::Advance(State& tween) {
@@ -71,11 +101,7 @@ void Tweens::Advance(State& tween) {
 
 void Tweens::Update() {
     // All begin before any writes, so that a tween which is being replaced cannot spoil its successor's start.
-    for (State& tween : tweens) {
-        tween.over = !tween.Running();
-        tween.elapsed += Time::Delta(tween.clock);
-        if (!tween.over && !tween.begun && tween.elapsed >= 0) Begin(tween);
-    }
+    BeginDue();
     for (size_t i = 0, count = tweens.size(); i < count; ++i) {
         State& tween = tweens[i];
         if (!tween.begun || !tween.Running() || (Time::Delta(tween.clock) == 0 && tween.seconds > 0)) continue;

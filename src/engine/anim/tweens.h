@@ -2,6 +2,7 @@
 
 #include <deque>
 #include <functional>
+#include <unordered_map>
 #include <vector>
 
 #include "engine/anim/ease.h"
@@ -49,9 +50,16 @@ public:
     void Update();
 
 private:
-    void Begin(State& tween);
+    /// Begins the tweens whose delay is over, in the order they were added.
+    void BeginDue();
+    /// `ownersTweens` holds the begun tweens of its owner, and gains it; null for a tween with a setter.
+    void Begin(size_t index, std::vector<size_t>* ownersTweens);
     void Advance(State& tween);
 
     uint64_t lastId = 0;
     std::deque<State> tweens;  ///< Oldest first. A deque, as callbacks add to it.
+    /// Kept from frame to frame, to spare their allocations: the tweens that begin, and the begun tweens of their
+    /// owners.
+    std::vector<size_t> due;
+    std::unordered_map<uint64_t, std::vector<size_t>> byOwner;
 };

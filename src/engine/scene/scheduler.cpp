@@ -103,7 +103,8 @@ void Scheduler::Advance(Running running) {
 }
 
 void Scheduler::ResumeRoutines() {
-    for (Running& running : std::exchange(routines, {})) {
+    resuming.swap(routines);
+    for (Running& running : resuming) {
         if (!running.owner || running.owner->dying || !running.owner->IsRunning(running.id)) continue;
         if (IsOver(running.wait, running.waitingSince)) {
             Advance(std::move(running));
@@ -111,6 +112,7 @@ void Scheduler::ResumeRoutines() {
             routines.push_back(std::move(running));
         }
     }
+    resuming.clear();
 }
 
 void Scheduler::Clear() {

@@ -54,4 +54,5 @@ private:
     std::array<Queue, 2> calls;
     Queue destructions;
     std::vector<Running> routines;
+    std::vector<Running> resuming;  ///< Those being resumed; kept to spare a reallocation each frame.
 };

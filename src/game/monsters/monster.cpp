@@ -328,13 +328,9 @@ void Monster::HideLifeSlider() {
     if (lifeSlider) lifeSlider->SetActive(false);
 }
 
-void Monster::SpawnBossCloud() {
-    // TODO(bosses): Spawn("Effects/bossCloudEffect", Position(), node), once there is such an effect.
-}
+void Monster::SpawnBossCloud() { Spawn("Effects/bossCloudEffect", Position(), node)->SetLocalPosition({}); }
 
-void Monster::SpawnBossFightSmoke() {
-    // TODO(bosses): Spawn("Effects/bossFightSmoke", TruckPosition()), once there is such an effect.
-}
+void Monster::SpawnBossFightSmoke() { Spawn("Effects/bossFightSmoke", TruckPosition()); }
 
 void Monster::SpawnMonsterAttackRangeIndicator() {
     monsterAttackRangeIndicator =

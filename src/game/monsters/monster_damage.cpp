@@ -13,6 +13,7 @@
 #include "game/core/settings/game_options_manager.h"
 #include "game/mining/chests/treasure_mineral.h"
 #include "game/mining/minerals/mineral_single.h"
+#include "game/monsters/bosses/boss_frame.h"
 #include "game/monsters/monster.h"
 #include "game/monsters/monster_manager.h"
 #include "game/progression/money/gold_flying.h"
@@ -129,7 +130,7 @@ void Monster::Dead() {
     AudioManager::instance->PlayClip(Random::Pick(MonsterManager::instance->deathCries));
     if (GameManager::instance->currentLevelMapData()->noMining) DropExperiencePoint();
     if (auto achievements = SteamAchievements::instance) achievements->KillMonsterEvent();
-    // TODO(bosses): a boss's death clears the fight's smoke (BossFightSmoke's DestroySmoke).
+    if (isBossMonster) BossFightSmoke::DestroySmoke();
 }
 
 void Monster::MonsterDisapear() {

@@ -10,6 +10,7 @@
 #include "game/monsters/waves/monster_data_base_so.h"
 #include "game/monsters/waves/monsters_map_data_so.h"
 #include "game/monsters/waves/wave_data_manager.h"
+#include "game/progression/events/special_events.h"
 #include "game/progression/relics/relic_manager.h"
 #include "game/truck/body/shields.h"
 #include "game/truck/truck_life.h"
@@ -72,9 +73,7 @@ void MonsterManager::UpdateWaveIndexDataDisplay() {
 void MonsterManager::OnStep() {
     if (!CountdownRuns()) return;
     if (!monsterWaveTimePause) monsterSpawnTimer += Time::step * (Level().noMining ? 8 : 1);
-    if (monsterSpawnTimer > waveInterval / 2 && !std::exchange(halfIntervalPass, true) && waveIndex == WaveCount()) {
-        GameManager::instance->SpawnWanderingTrader();
-    }
+    if (monsterSpawnTimer > waveInterval / 2) halfIntervalPass = true;
     if (monsterSpawnTimer > waveInterval) BeginWave();
     MonsterWaveTimePanel::instance->UpdateWaveTimeSlider(std::min(1.f, 1.2f * (1 - monsterSpawnTimer / waveInterval)));
 }
@@ -92,10 +91,15 @@ bool MonsterManager::CountdownRuns() const {
 
 void MonsterManager::BeginWave() {
     monsterSpawnTimer = 0;
-    specialEvents = EntryOrLast(Level().waveTypeMapList, waveIndex) == "specialEvent";
-    // TODO(bosses): for a special event, the state SpecialEvent and SpecialEventsManager's SpawnSpecialEvent instead.
-    thisMonsterState = MonstersState::AtLeastOneMonster;
-    SpawnMonsters();
+    // No event ever takes a boss's place.
+    specialEvents = !BossWave() && EntryOrLast(Level().waveTypeMapList, waveIndex) == "specialEvent";
+    if (specialEvents && SpecialEventsManager::instance) {
+        thisMonsterState = MonstersState::SpecialEvent;
+        SpecialEventsManager::instance->SpawnSpecialEvent();
+    } else {
+        thisMonsterState = MonstersState::AtLeastOneMonster;
+        SpawnMonsters();
+    }
     halfIntervalPass = false;
     GameManager::instance->NewWaveBegin();
     if (TruckReturnPanel::instance) TruckReturnPanel::instance->HideReturnButton();
@@ -117,8 +121,12 @@ void MonsterManager::SpawnMonsters() {
     AudioManager::instance->PlayClip("Audio/Warning/waveBegin");
 }
 
+bool MonsterManager::BossWave() const {
+    return currentBossMapDataSO && bossWaveInterval > 0 && (waveIndex + 1) % bossWaveInterval == 0;
+}
+
 std::string MonsterManager::WaveString() const {
-    if (currentBossMapDataSO && bossWaveInterval > 0 && (waveIndex + 1) % bossWaveInterval == 0) {
+    if (BossWave()) {
         return EntryOrLast(currentBossMapDataSO->wavesDataStringList, waveIndex / bossWaveInterval);
     }
     return EntryOrLast(currentMonstersMapDataSO->wavesDataStringList, waveIndex);
@@ -216,13 +224,30 @@ void MonsterManager::EndWaveIfCleared() {
     if (monstersList.empty() && toActiveMonstersList.empty()) EndWave();
 }
 
+void MonsterManager::MeteorShowerOver() {
+    ++waveIndex;
+    PassLastWave();
+    UpdateWaveIndexDataDisplay();
+}
+
+void MonsterManager::SpecialEventOver() {
+    thisMonsterState = MonstersState::NoMonsters;
+    if (TruckReturnPanel::instance) TruckReturnPanel::instance->ShowReturnButton();
+}
+
+void MonsterManager::PassLastWave() {
+    if (waveIndex < WaveCount()) return;
+    allWavesSpawned = true;
+    MainCanvas::instance->ShowTruckReturnPanel();
+    // The countdown stops for good now, so the trader comes at once rather than halfway through it.
+    GameManager::instance->SpawnWanderingTrader();
+}
+
 void MonsterManager::EndWave() {
     StopRoutines();
     TruckRangeManager::instance->HideRange();
-    if (++waveIndex >= WaveCount()) {
-        allWavesSpawned = true;
-        MainCanvas::instance->ShowTruckReturnPanel();
-    }
+    ++waveIndex;
+    PassLastWave();
     if (auto record = RoundDataManager::instance) record->SetWaveReached(waveIndex);
     UpdateWaveIndexDataDisplay();
     thisMonsterState = MonstersState::NoMonsters;

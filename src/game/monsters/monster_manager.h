@@ -49,8 +49,10 @@ public:
     /// A monster died or left. The wave ends with its last one, unless the truck is destroyed.
     void MonsterDead(Ref<Monster> monster);
     void AllMonstersMoveAway();
-    void MeteorShowerOver() { ++waveIndex; }
-    void SpecialEventOver() { thisMonsterState = MonstersState::NoMonsters; }
+    /// The shower has passed for a wave.
+    void MeteorShowerOver();
+    /// The countdown runs again, and the truck may go home.
+    void SpecialEventOver();
     /// Makes the monsters of a token such as "normal_b_7", pending and in formation. A bad token is logged and skipped.
     void SpawnMonsterGroup(std::string_view token);
 
@@ -97,6 +99,10 @@ private:
     void SkipWaves(int count);
     bool CountdownRuns() const;
     void BeginWave();
+    /// Every `bossWaveInterval`-th wave is the boss's.
+    bool BossWave() const;
+    /// After the last wave, no countdown runs and the truck is told it may go.
+    void PassLastWave();
     void SpawnMonsters();
     std::string WaveString() const;
     Routine SpawnGroups(std::string wave);

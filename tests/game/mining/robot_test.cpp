@@ -41,6 +41,19 @@ TEST_F(MiningTest, ARobotDroppedEarlyWaitsForTheGround) {
     EXPECT_EQ(robot->Position().y, 0.25f);
 }
 
+TEST_F(MiningTest, OnItsFirstDropTheRobotFliesAtOnce) {
+    Start("Planet");
+    Wait(1);
+    GameManager::instance->LandingCompleted();
+    GameManager::instance->CancelCalls();
+    ASSERT_TRUE(Until([] { return TilesGridChunkManager::instance->surfaceSolid; }));
+    GameManager::instance->MinerRobotGetOffTruck();
+    robot = MinerRobot::instance;
+    const float from = robot->Position().x;
+    Press(Key::A, 0.25f);
+    EXPECT_NEAR(from - robot->Position().x, 0.25f * robot->moveSpeed, 0.1f);
+}
+
 TEST_F(MiningTest, RoomsAreNoDepthAndAForcedFlightIgnoresTheInput) {
     Begin();
     GameManager::instance->minerInCave = true;

@@ -8,6 +8,7 @@
 #include "game/mining/tools/mining_tool_manuscript.h"
 #include "game/mining/tools/mining_tool_particle.h"
 #include "game/progression/relics/relic_manager.h"
+#include "game/world/tiles/tile_single_display.h"
 
 namespace {
 
@@ -117,6 +118,20 @@ TEST_F(ToolTest, DrillBFliesFasterForTwoSecondsAfterABreak) {
     const float boosted = flight();
     Wait(1.1f);
     EXPECT_NEAR(boosted / flight(), 2.15f, 0.1f);
+}
+
+TEST_F(ToolTest, DrillCStrikesTwiceAsHardWhereTwoSidesAreOpen) {
+    Begin(Tool::Drill, c);
+    const Ref<TileSingleDisplay> display = TileAt(0, 0)->tileSingleDisplay;
+    Blow();
+    EXPECT_NEAR(DamageAt(0, 0), 0.1f, 1e-4f) << "open above only";
+    EXPECT_FALSE(display->drillTypeCEasyDigEffect->Active());
+
+    TileAt(1, 0)->Digged(tough);
+    Wait(0.2f);
+    EXPECT_TRUE(display->drillTypeCEasyDigEffect->Active());
+    Blow();
+    EXPECT_NEAR(DamageAt(0, 0), 0.1f + 0.2f, 1e-4f);
 }
 
 TEST_F(ToolTest, ImpactCShakesAroundWhatItBroke) {

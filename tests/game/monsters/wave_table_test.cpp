@@ -1,9 +1,11 @@
 #include <map>
 #include <set>
 
+#include "game/monsters/monster.h"
 #include "game/monsters/waves/monster_data_base_so.h"
 #include "game/monsters/waves/monster_map_manager.h"
 #include "game/monsters/waves/monsters_map_data_so.h"
+#include "game/world/level/level_map_data_so.h"
 #include "support/game_test.h"
 
 namespace {
@@ -100,6 +102,32 @@ TEST_F(WaveTableTest, TheShippedWavesAreBoundedAndUseEveryTypeButTheDummy) {
         EXPECT_EQ(std::ssize(Load<MonstersMapDataSO>(fmt::format("WavesData/level_{}", level))->wavesDataStringList),
                   waves);
     }
+}
+
+TEST_F(WaveTableTest, EveryPlanetEndsWithItsOwnBossAndEveryBossWaveIsWritten) {
+    Start();
+    std::set<std::string> planetBosses;
+    const auto types = LoadAll<MonsterDataBaseSO>("MonsterLevelDataSO");
+    const auto levels = LoadAll<LevelMapDataSO>("LevelMapDataSO");
+    for (int index = 0; index < 6; ++index) {
+        const LevelMapDataSO& level = *levels.at(index);
+        SCOPED_TRACE(level.Path());
+        const int waves = level.monstersMapDataSO->diffucultIntCount;
+        const auto& bossWaves = level.bossMapDataSO->wavesDataStringList;
+        EXPECT_EQ(std::ssize(bossWaves), waves / level.bossWaveInterval);
+        if (index < 5) {
+            EXPECT_EQ(level.bossWaveInterval, waves);
+        }
+        for (const std::string& wave : bossWaves) {
+            const std::string boss(Split(wave, '_').at(0));
+            const auto type = std::ranges::find(types, boss, &MonsterDataBaseSO::monsterType);
+            ASSERT_NE(type, types.end()) << boss;
+            EXPECT_TRUE(Contains(boss, "boss"));
+            EXPECT_TRUE(Spawn<Monster>((*type)->monsterPrefab)->isBossMonster) << boss;
+            if (index < 5) planetBosses.insert(boss);
+        }
+    }
+    EXPECT_EQ(planetBosses.size(), 5u);
 }
 
 }  // namespace

@@ -350,12 +350,15 @@ const Row rows[] = {
         EXPECT_EQ(t.Money().diamondTemporaryCount, diamonds + 5);
     }},
     {"giveaway", [](RelicEffect& t) {
+        // The little treasures that stand on the planet already are no gifts.
+        const auto gifts = [] {
+            return std::ranges::count_if(FindAllInScene<TreasureMineral>(), [](auto& t) { return t->dropFromSky; });
+        };
         t.Take("giveaway");
         t.BuyAny(9);
-        EXPECT_EQ(t.Count<TreasureMineral>(), 0);
+        EXPECT_EQ(gifts(), 0);
         t.BuyAny(1);
-        ASSERT_EQ(t.Count<TreasureMineral>(), 1);
-        EXPECT_TRUE(FindInScene<TreasureMineral>()->dropFromSky);
+        EXPECT_EQ(gifts(), 1);
     }},
     {"goldenEgg", [](RelicEffect& t) {
         t.Take("goldenEgg");

@@ -15,6 +15,7 @@
 #include "game/truck/weapons/weapon_base.h"
 #include "game/truck/weapons/weapons_damage_statistics_manager.h"
 #include "game/truck/weapons/weapons_manager.h"
+#include "game/ui_round/hud/weapons_damage_statistics_panel.h"
 #include "support/battle_test.h"
 
 namespace {
@@ -70,6 +71,11 @@ TEST_P(EveryWeapon, HurtsAMonsterAtRangeAndIsCreditedAsItsCardSays) {
         },
         22));
     for (std::string_view other : weaponKeys) EXPECT_EQ(Credited(other) > 0, other == key) << other;
+    Wait(0.6f);  // The meter is told twice a second.
+    const auto& rows = WeaponsDamageStatisticsPanel::instance->weaponDamageSingleStatisticsContainerList;
+    ASSERT_EQ(rows.size(), 1u);
+    EXPECT_EQ(rows[0]->currentWeaponNameDisplay, key);
+    EXPECT_GT(rows[0]->currentWeaponDamage, 0);
 
     const auto card = Load<WeaponDetailDataSO>("WeaponDetailData/" + key);
     EXPECT_EQ(families, std::set{card->thisWeaponType});

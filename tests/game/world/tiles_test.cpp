@@ -104,6 +104,26 @@ TEST_F(TilesTest, ShapesFollowTheNeighboursThatStand) {
     EXPECT_EQ(At(29, 5)->tileSingleDisplay->thisTileType, TileSingleDisplay::TileType::AllDark) << "the world's side";
 }
 
+TEST_F(TilesTest, WhereTheShownChunksEndTheRockGoesOnUntilItIsDug) {
+    StartOnEarth();
+    Wait(0.7f);
+    const auto sprite = [](int x, int row) {
+        const std::string_view name = At(x, row)->tileSingleDisplay->tileSpriteRenderer->sprite->Name();
+        return name.substr(0, name.find('_'));
+    };
+    ASSERT_FALSE(Grid().GetChunkByXY(-3, 0)->spawned);
+    EXPECT_EQ(sprite(-20, 0), "topMid");
+    EXPECT_EQ(sprite(-20, 4), "fog");
+    EXPECT_EQ(sprite(-20, 10), "fog");
+    EXPECT_EQ(At(0, 15)->tileSingleDisplay->tileSpriteRenderer->color.r, 1) << "the deep rows' shade is not on the fog";
+
+    Grid().StreamAround({-25, 3});
+    Break(-21, 0);
+    Wait(0.2f);
+    EXPECT_EQ(sprite(-20, 0), "topLeft");
+    EXPECT_EQ(sprite(-20, 4), "fog");
+}
+
 TEST_F(TilesTest, AnAirPocketOpensRingByRingOnceItIsBrokenInto) {
     StartOnEarth([] { Fill(12, 3, 7, 7, 1); });
     Break(15, 2);

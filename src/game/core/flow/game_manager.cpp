@@ -73,6 +73,8 @@ void GameManager::OnFrame() {
 void GameManager::SetUpPlanet() {
     MainCam::instance->FocusToLandingShipFast();
     PlanetLandingShip::instance->SetActive(true);
+    // Hidden until the landing, the robot loads its speed and bounds now all the same.
+    MinerRobot::instance->EnsureStarted();
     MinerRobot::instance->SetActive(false);
     MinerTruck::instance->SetActive(false);
     ShowBasePanels(false);

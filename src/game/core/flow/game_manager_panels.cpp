@@ -6,6 +6,7 @@
 #include "game/monsters/monster_manager.h"
 #include "game/progression/unlocks/blue_print_and_unlock_manager.h"
 #include "game/ui_round/hud/main_canvas.h"
+#include "game/ui_round/hud/mobile_canvas.h"
 #include "game/ui_round/wave_map/wave_map_canvas.h"
 
 void GameManager::BeginChoice() {
@@ -93,12 +94,14 @@ void GameManager::HideWaveMapCanvas() {
 }
 
 void GameManager::SpawnTraderShop() {
-    // TODO(finds): GamePause(), ShowHud(false), hide the MobileCanvas if there is one, and spawn
-    // "UIPrefabMobile/wanderingTraderShopCanvas" under mobileCanvasRoot.
+    GamePause();
+    ShowHud(false);
+    if (MobileCanvas::instance) MobileCanvas::instance->SetActive(false);
+    Spawn("UIPrefabMobile/wanderingTraderShopCanvas", mobileCanvasRoot);
 }
 
 void GameManager::ExitTraderShop() {
-    // TODO(tutorial): show the MobileCanvas, if there is one.
+    if (MobileCanvas::instance) MobileCanvas::instance->SetActive(true);
     GameResume();
 }
 

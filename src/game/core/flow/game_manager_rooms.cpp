@@ -2,50 +2,75 @@
 
 #include "engine/scene/scene.h"
 #include "game/core/audio/bgm_player_manager.h"
+#include "game/core/camera/main_cam.h"
 #include "game/core/flow/game_manager.h"
+#include "game/mining/robot/miner_robot.h"
+#include "game/ui_round/effects/effect_canvas.h"
+#include "game/world/rooms/caves.h"
 
 namespace {
 
 constexpr float cavePassageSeconds = 1;
 
+void FadeToBlack(bool black) {
+    if (const auto canvas = EffectCanvas::instance)
+        black ? canvas->EnterCaveMaskFadeIn() : canvas->EnterCaveMaskFadeOut();
+}
+
+/// The robot lands there, and the camera with it.
+void PutRobotAt(Vec3 pos) {
+    MinerRobot& robot = *MinerRobot::instance;
+    robot.SetPosition(pos);
+    robot.node->Snap();
+    robot.EnterCaveOver();
+    MainCam::instance->FocusToMinerRobot();
+}
+
 }  // namespace
 
-void GameManager::EnterCave([[maybe_unused]] Vec3 pos) {
-    // TODO(finds): MinerRobot EnterCave(pos); EffectCanvas EnterCaveMaskFadeIn.
+void GameManager::EnterCave(Vec3 pos) {
+    MinerRobot::instance->EnterCave(pos);
+    FadeToBlack(true);
     After(cavePassageSeconds, &GameManager::EnterCaveDelay);
 }
 
 void GameManager::EnterCaveDelay() {
-    // TODO(finds): CaveManager ShowCave; put the robot at the current cave's exit; the entrance's canEnter is false;
-    // MainCam FocusToMinerRobot; MinerRobot EnterCaveOver; currentCave is the CaveManager's; EnterCaveMaskFadeOut.
+    CaveManager& caves = *CaveManager::instance;
+    caves.ShowCave();
+    if (caves.caveEntrance) caves.caveEntrance->canEnter = false;
     minerInCave = true;
+    currentCave = caves.currentCave;
+    PutRobotAt(caves.currentCave->caveExit->Position());
+    FadeToBlack(false);
 }
 
-void GameManager::ExitCave([[maybe_unused]] Vec3 pos) {
-    // TODO(finds): MinerRobot EnterCave(pos); EffectCanvas EnterCaveMaskFadeIn.
+void GameManager::ExitCave(Vec3 pos) {
+    MinerRobot::instance->EnterCave(pos);
+    FadeToBlack(true);
     After(cavePassageSeconds, &GameManager::ExitCaveDelay);
 }
 
 void GameManager::ExitCaveDelay() {
+    CaveManager& caves = *CaveManager::instance;
     currentCave = nullptr;
-    // TODO(finds): CaveManager HideCave; MinerRobot EnterCaveOver; put the robot at the cave entrance; the exit of the
-    // CaveManager's current cave gets canExit false; MainCam FocusToMinerRobot; EnterCaveMaskFadeOut.
+    caves.HideCave();
+    caves.currentCave->caveExit->canExit = false;
     minerInCave = false;
+    PutRobotAt(caves.caveEntrance->Position());
+    FadeToBlack(false);
 }
 
-void GameManager::EnterSpecialRoom() {
-    // TODO(finds): EffectCanvas EnterCaveMaskFadeIn.
-}
+void GameManager::EnterSpecialRoom() { FadeToBlack(true); }
 
 void GameManager::EnterSpecialRoomOver() {
-    // TODO(finds): EffectCanvas EnterCaveMaskFadeOut.
+    FadeToBlack(false);
     minerInSpecialRoom = true;
     BGMPlayerManager::instance->AllBGMFadeOut();
     ShowHud(false);
 }
 
 void GameManager::ExitSpecialRoomOver() {
-    // TODO(finds): EffectCanvas EnterCaveMaskFadeOut.
+    FadeToBlack(false);
     minerInSpecialRoom = false;
     BGMPlayerManager::instance->AllBGMFadeIn();
     ShowHud(true);

@@ -13,6 +13,7 @@
 #include "game/monsters/monster_manager.h"
 #include "game/progression/money/money_manager.h"
 #include "game/progression/relics/relic_gifts.h"
+#include "game/progression/trader/wandering_trader.h"
 #include "game/truck/miner_truck.h"
 #include "game/truck/truck_life.h"
 #include "game/truck/truck_manager.h"
@@ -50,6 +51,7 @@ void GameManager::MinerRobotBackToTruck() {
     if (thisGameState == GameState::Mining) AudioManager::instance->PlayClip("Audio/Robot/enterTruck");
     MinerRobotBag::instance->CollectAllMinerals();
     MinerRobot& miner = *MinerRobot::instance;
+    miner.EnsureStarted();  // Boarded before its first frame, as in the tutorial, it would wait for its first drop.
     miner.SetActive(false);
     miner.node->SetParent(MinerTruck::instance->node);
     miner.node->SetLocalPosition({0, 0.25f, 0});
@@ -91,12 +93,13 @@ void GameManager::AllMonsterDead() {
 }
 
 void GameManager::NewWaveBegin() {
-    // TODO(finds): destroy currentWanderingTrader's node, if there is one.
+    if (currentWanderingTrader) currentWanderingTrader->node->Destroy();
     currentWanderingTrader = nullptr;
 }
 
 void GameManager::SpawnWanderingTrader() {
-    // TODO(finds): currentWanderingTrader is "Prefab/wanderingTrader", spawned 5 units to the left of the truck.
+    currentWanderingTrader =
+        Spawn<WanderingTrader>("Prefab/wanderingTrader", MinerTruck::instance->Position() + Vec3(-5, 0, 0));
 }
 
 void GameManager::SkipToBossWave() { MonsterManager::instance->SkipToBossWave(); }

@@ -28,6 +28,13 @@ struct SerializableDictionary {
         values[index] = value;
     }
 
+    void Remove(std::string_view key) {
+        const size_t index = IndexOf(key);
+        if (index == keys.size()) return;
+        keys.erase(keys.begin() + index);
+        if (index < values.size()) values.erase(values.begin() + index);
+    }
+
     /// Once read from a file: drops extra values; throws on a missing value or a repeated key.
     void AfterRead() {
         if (values.size() < keys.size()) throw std::runtime_error("a dictionary has fewer values than keys");

@@ -6,6 +6,7 @@
 #include "game/core/audio/audio_manager.h"
 #include "game/mining/chests/treasure_mineral.h"
 #include "game/mining/robot/miner_robot.h"
+#include "game/world/rooms/caves.h"
 
 COMPONENT(TreasureBox, Component,
           FIELDS(treasureSpriteRenderer, holeSpriteRenderer, got, gotGraySpriteRenderer, countMin, countMax));
@@ -23,8 +24,9 @@ void TreasureBox::OpenBox() {
     if (treasureSpriteRenderer) treasureSpriteRenderer->SetActive(false);
     AudioManager::instance->PlayClip("Audio/Mineral/crystal");
     Spawn("Effects/treasureBurst", Position());
+    // In a cave the crystals stay with it, which is hidden when the robot leaves.
+    const Ref<Cave> cave = GetInParents<Cave>();
     for (int left = Random::Int(countMin, countMax); left > 0; --left) {
-        Spawn("Prefab/mineralSingle_crystal", Position());
-        // TODO(finds): inside a Cave (GetInParents), the crystal becomes its child.
+        Spawn("Prefab/mineralSingle_crystal", Position(), cave ? cave->node : nullptr);
     }
 }

@@ -8,6 +8,7 @@
 #include "game/mining/minerals/mineral_single.h"
 #include "game/mining/robot/miner_robot.h"
 #include "game/truck/miner_truck.h"
+#include "game/world/rooms/caves.h"
 
 COMPONENT(MinerRobotBag, Component, FIELDS(bagSize, mineralSingleInBagList),
           OPERATIONS(LoadData, CollectAllMinerals, TeleportAllMineralsToTruck));
@@ -35,8 +36,9 @@ void MinerRobotBag::MineralEnterBag(Ref<MineralSingle> mineralSingle) {
 
 void MinerRobotBag::MineralExitBag(Ref<MineralSingle> mineralSingle) {
     if (!std::erase(mineralSingleInBagList, mineralSingle)) return;
-    // TODO(finds): while GameManager minerInCave is set, the nugget goes under its currentCave's node instead.
-    mineralSingle->node->SetParent(ObjectPoolManager::instance->mineralSingleRoot);
+    // In a cave it stays with the cave, which is hidden when the robot leaves.
+    const auto cave = GameManager::instance->minerInCave ? GameManager::instance->currentCave : nullptr;
+    mineralSingle->node->SetParent(cave ? cave->node : ObjectPoolManager::instance->mineralSingleRoot);
 }
 
 void MinerRobotBag::Gather() {

@@ -122,10 +122,14 @@ void BluePrintAndUnlockManager::FondNextBluePrint() {
     }
 }
 
-void BluePrintAndUnlockManager::FondNextArtifactBluePrint() {
+std::string BluePrintAndUnlockManager::NextArtifactBluePrint() {
     const std::vector<std::string> list = ListOfLevel(&LevelMapDataSO::artifactBluePrintList);
-    Reveal(FirstOrMoney(list, [this](const std::string& name) { return IsMissing({"truck", "miningTool"}, name); }));
+    return FirstOrMoney(list, [this](const std::string& name) { return IsMissing({"truck", "miningTool"}, name); });
 }
+
+void BluePrintAndUnlockManager::FondNextArtifactBluePrint() { Reveal(NextArtifactBluePrint()); }
+
+bool BluePrintAndUnlockManager::HasArtifactBluePrintLeft() { return NextArtifactBluePrint() != consolation; }
 
 void BluePrintAndUnlockManager::FondNextBossBluePrint() {
     const std::vector<std::string> list = ListOfLevel(&LevelMapDataSO::bossDropBluePrintList);

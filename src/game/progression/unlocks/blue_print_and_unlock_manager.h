@@ -66,6 +66,8 @@ public:
     void FondNextBluePrint();
     void FondNextArtifactBluePrint();
     void FondNextBossBluePrint();
+    /// The level's cave still hides a truck or mining tool that was never found.
+    bool HasArtifactBluePrintLeft();
     /// What a blueprint chest would give from this list.
     std::string NextBluePrint(const std::vector<std::string>& list);
 
@@ -88,4 +90,5 @@ private:
     bool IsChildTypeDue(const std::string& name);
     void Toggle(int* flag);
     void Reveal(const std::string& name);
+    std::string NextArtifactBluePrint();
 };

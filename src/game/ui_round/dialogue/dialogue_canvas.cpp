@@ -22,7 +22,8 @@ COMPONENT(DialogueCanvas, Component,
                      OpenSceneFirstUpgradeBegin, OpenSceneSecondUpgradeBegin, OpenSceneThirdUpgradeBegin,
                      OpenSceneFirstWaveOver, OpenSceneSecondWaveOver, OpenSceneDigEnoughGold, SpaceSceneIntroduce,
                      MeteorShowerBeginDialogue, BoyStudentDialogue, RewardRelicChooseDialogue,
-                     RewardMiningDeviceChooseDialogue));
+                     RewardMiningDeviceChooseDialogue, WeaponDelivery, RewardRelicChoose, RewardMiningDeviceChoose,
+                     OpenSceneDidEnoughGoldDialogueOver));
 
 namespace {
 
@@ -125,7 +126,7 @@ void DialogueCanvas::DialogueOver() {
     closing = true;
     After(scrollSeconds, [this, event = currentDialogueContentSO->dialogueOverEventString] {
         ClearDialogues();
-        if (!GameManager::instance->RunIsOver()) FireDialogueEvent(event);
+        if (!GameManager::instance->RunIsOver()) FireDialogueEvent(*this, event);
     });
 }
 

@@ -54,6 +54,12 @@ public:
     /// Closes the conversation at whatever line it has reached.
     void DialogueOver();
 
+    /// What follows a conversation, by its end event.
+    void WeaponDelivery();
+    void RewardRelicChoose();
+    void RewardMiningDeviceChoose();
+    void OpenSceneDidEnoughGoldDialogueOver();
+
 private:
     static Ref<DialogueContentSO> GetDialogue(const std::string& dialogueName);
     void Begin(Ref<DialogueContentSO> conversation);

@@ -2,5 +2,7 @@
 
 #include <string_view>
 
+class DialogueCanvas;
+
 /// Does what follows a conversation with that `dialogueOverEventString`; an unknown one has no sequel.
-void FireDialogueEvent(std::string_view event);
+void FireDialogueEvent(DialogueCanvas& canvas, std::string_view event);

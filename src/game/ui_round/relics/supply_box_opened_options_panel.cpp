@@ -10,6 +10,7 @@
 #include "game/ui_hub/focus/controller_interactive_button.h"
 #include "game/ui_hub/focus/controller_select_panel.h"
 #include "game/ui_round/hud/main_canvas.h"
+#include "game/world/level/noise_map_reader.h"
 
 COMPONENT(SupplyBoxOpenedOptionsPanel, PanelBase, FIELDS(getRelicText, getMoneyText, getBluePrintText),
           OPERATIONS(GetRelicButtonClick, GetMoneyButtonClick, GetBluePrintButtonClick));
@@ -30,8 +31,7 @@ void SupplyBoxOpenedOptionsPanel::GetMoneyButtonClick() {
 }
 
 void SupplyBoxOpenedOptionsPanel::GetBluePrintButtonClick() {
-    if (!FadeOut()) return;
-    // TODO(finds): NoiseMapReader points to a big room (SpawnBigRoomRemindIconObject).
+    if (FadeOut()) NoiseMapReader::instance->SpawnBigRoomRemindIconObject();
 }
 
 bool SupplyBoxOpenedOptionsPanel::FadeOut() {

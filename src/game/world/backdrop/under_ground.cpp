@@ -8,7 +8,7 @@
 
 COMPONENT(UnderGroundBGManager, Component,
           FIELDS(underGroundBGPrefab, underGroundBGList, widthCount, heightCount, gap, underGroundSprites));
-COMPONENT(UnderGroundMask, Component, FIELDS(pos, viewSpriteRenderer, window));
+COMPONENT(UnderGroundMask, Component, FIELDS(pos, viewSpriteRenderer, window, shroud));
 
 void UnderGroundBGManager::OnStart() {
     After(0.5f, &UnderGroundBGManager::GetWidthAndHeightCount);
@@ -42,7 +42,10 @@ void UnderGroundBGManager::SortBGs() {
     }
 }
 
-void UnderGroundMask::OnStart() { viewSpriteRenderer->SetActive(true); }
+void UnderGroundMask::OnStart() {
+    viewSpriteRenderer->SetActive(true);
+    shroudOffset = shroud->node->LocalPosition();
+}
 
 void UnderGroundMask::OnStep() {
     // At this depth the darkness ends just below the surface row.
@@ -52,4 +55,13 @@ void UnderGroundMask::OnStep() {
     SetPosition(pos);
     viewSpriteRenderer->SetPosition(robot);
     window->SetActive(TilesGridChunkManager::instance->surfaceSolid);
+
+    // Its pebbles lie where the fog's would, whole repeats of the pattern apart, so that it joins the fog unseen. Its
+    // top stays on the surface row's lower edge until the robot is deep.
+    constexpr Vec2 anchor(0, -1);
+    const Vec2 corner = Vec2(pos + shroudOffset) - shroud->WorldBounds().Size() / 2.f;
+    const Vec2 repeat = shroud->sprite->WorldSize() * Vec2(shroud->node->WorldScale());
+    const Vec2 onGrid = glm::round((corner - anchor) / repeat) * repeat + anchor - corner;
+    shroud->SetPosition(pos + shroudOffset + Vec3(onGrid, 0));
+    shroud->node->Snap();
 }

@@ -28,7 +28,11 @@ public:
     Vec3 pos;
     Ref<SpriteRenderer> viewSpriteRenderer;  ///< The robot's light on the rock wall.
     Ref<Node> window;                        ///< Opens once there are tiles behind it.
+    Ref<SpriteRenderer> shroud;              ///< The rock's pebbles, tiled, moved only by whole repeats of them.
 
     void OnStart() override;
     void OnStep() override;
+
+private:
+    Vec3 shroudOffset;
 };

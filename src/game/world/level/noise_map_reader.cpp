@@ -14,7 +14,8 @@ COMPONENT(NoiseMapReader, Component,
                  bluePrintCount, deviceCount, altarCount, gamblingMachineCount, relicCount, treasureBoxCount,
                  portalCount, droneCount, truckAbilityBoxCount, timeCrackCount, specialRoomVelunCount,
                  bigRoomPointsList, smallRoomPointsList, hardMineralPointsList, flowerPointsList, bombPointsList,
-                 initWorld));
+                 roomStuffList, initWorld),
+          OPERATIONS(SpawnBigRoomRemindIconObject));
 
 namespace {
 
@@ -44,7 +45,7 @@ void ValueGrid::Fill(int x, int y, int columns, int rows, float value) {
 void NoiseMapReader::InitWorld() {
     SetGlobalValues();
     GroundTilesMapManager::instance->CreatMapTexture();
-    // TODO(finds): furnish the rooms and place the cave entrance (SpawnRoomsStuff).
+    SpawnRoomsStuff();
     initWorld = true;
 }
 

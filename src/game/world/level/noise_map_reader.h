@@ -61,6 +61,9 @@ public:
     std::vector<Vec2> bigRoomPointsList, smallRoomPointsList;
     std::vector<Vec2> hardMineralPointsList, flowerPointsList, bombPointsList;
 
+    std::vector<Ref<Node>>
+        roomStuffList;  ///< What furnishes the rooms, in the order it was made; not the cave entrance.
+
     bool initWorld = false;  ///< The world is generated and furnished.
 
     void OnCreate() override { instance = this; }
@@ -68,6 +71,10 @@ public:
 
     void InitWorld();
     void SetGlobalValues();
+    /// Puts the cave entrance at the maze's heart, and chests, machines and special rooms in the rooms.
+    void SpawnRoomsStuff();
+    /// Points the robot at one of the room contents, for a blueprint's sake.
+    void SpawnBigRoomRemindIconObject();
     /// Reads the maze picture, if there is one, into `mazeValues`.
     void GetMazeValue();
     float GetGlobalNoiseValue(int i, int j) const { return globalValues.At(i, j); }
@@ -86,4 +93,7 @@ private:
     void PlaceBombs();
     bool NearMazeCenter(Vec2 point, float reach) const;
     bool BordersOnStone(int x, int y) const;
+    Vec3 RoomPosition(Vec2 cell) const { return Vec3(GetPosByGlobalXY(cell.x, cell.y), 0); }
+    /// Places the template in the room, as part of the room contents.
+    Ref<Node> Furnish(std::string_view path, Vec2 room);
 };

@@ -111,6 +111,13 @@ void TileSingleDisplay::FindNeighbours() {
     if (chunk.isBottomChunk && tile->localYPos == 0) bottomLeft = bottomTile = bottomRight = true;
     if (chunk.isLeftChunk && tile->localXPos == 0) topLeft = leftTile = bottomLeft = true;
     if (chunk.isRightChunk && tile->localXPos == chunk.side - 1) topRight = rightTile = bottomRight = true;
+    // Rock that is not made yet is rock all the same, or the edge of what is shown would be drawn as a wall.
+    for (int up = -1; up <= 1; ++up) {
+        for (int right = -1; right <= 1; ++right) {
+            if (chunk.AwaitsNeighbourAt(tile->localXPos + right, tile->localYPos + up))
+                *flags[up + 1][right + 1] = true;
+        }
+    }
 }
 
 TileSingleDisplay::TileType TileSingleDisplay::Shape() const {
@@ -129,7 +136,8 @@ void TileSingleDisplay::SpawnTileSpriteRenderer() {
     renderer.sprite = ChooseSprite();
     const bool fog = renderer.sprite == Textures::instance->earthMidMidSprite;
     renderer.order = fog ? fogOrder : tileOrder;
-    const float brightness = burned ? 0.85f : tile->yPos < -9 ? 0.8f : 1;
+    // The fog is the dark itself: shaded, it would show where the deep rows begin and where the shown chunks end.
+    const float brightness = fog ? 1 : burned ? 0.85f : tile->yPos < -9 ? 0.8f : 1;
     renderer.color = {brightness, brightness, brightness};
     renderer.node->SetLocalScale(SpriteScale());
     // Mirroring breaks up the pattern of long floors, ceilings and fog.

@@ -34,12 +34,23 @@ Ref<TileSingle> TilesGridChunk::GetTileSingleByXY(int x, int y) const {
     return spawned && x >= 0 && x < side && y >= 0 && y < side ? tilesList[x * side + y] : nullptr;
 }
 
+bool TilesGridChunk::AwaitsNeighbourAt(int x, int y) const {
+    const int right = x < 0 ? -1 : x >= side ? 1 : 0;
+    const int down = y < 0 ? 1 : y >= side ? -1 : 0;
+    if (!right && !down) return false;
+    const Ref<TilesGridChunk> other = TilesGridChunkManager::instance->GetChunkByXY(X + right, Y + down);
+    if (!other) return false;
+    // Two chunks are linked by the left one, or by the upper one when they are stacked.
+    if (right > 0) return !(down == 0 ? mergeRight : down > 0 ? mergeBottomRight : mergeTopRight);
+    if (right < 0) return !(down == 0 ? other->mergeRight : down > 0 ? other->mergeTopRight : other->mergeBottomRight);
+    return !(down > 0 ? mergeDown : other->mergeDown);
+}
+
 void TilesGridChunk::Show() {
     if (spawned) return;
     spawned = true;
     CreateTiles();
     LinkTiles();
-    // TODO(finds): a chunk whose thisTilesChunk is BigRoom or SmallRoom spawns Prefab/roomStuff at its centre.
     After(0.1f, &TilesGridChunk::ShowFirstLayer);
 }
 

@@ -29,6 +29,9 @@ public:
     void AddArroungingChunk(Ref<TilesGridChunk> chunk);
     /// Empty outside the chunk, and for a broken tile.
     Ref<TileSingle> GetTileSingleByXY(int x, int y) const;
+    /// Whether the cell (x, y), counted from this chunk's corner and lying just outside it, is in a chunk whose tiles
+    /// are not linked to these yet: rock that has not been made. False beyond the world's edges.
+    bool AwaitsNeighbourAt(int x, int y) const;
 
     /// Creates the tiles, unless it has before.
     void Show();
