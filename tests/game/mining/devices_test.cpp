@@ -268,6 +268,9 @@ const ActiveRow activeRows[] = {
              EXPECT_EQ(towers.back()->targetTileSingle, DevicesTest::TileAt(0, 0));
              if (level == 0) {
                  EXPECT_NEAR(DevicesTest::DamageAt(0, 0), 12 * 0.2f, 0.41f);
+             } else {
+                 ASSERT_EQ(towers.size(), 2u);
+                 EXPECT_FLOAT_EQ(towers[0]->towerLastTime, 14) << "a standing tower keeps its values";
              }
          },
      .raise =
@@ -434,6 +437,7 @@ TEST_F(DevicesTest, TheChestOffersOnlyWhatIsLeftAndRefreshesWithoutLimit) {
     Devices().UnlockedNewDevice("circleAutoAbsorb");
     Devices().UnlockedNewDevice("explorationWave");
     Devices().UnlockedNewDevice("circleAutoAbsorb");
+    Devices().UnlockedNewDevice("goldenShovel");
     Frames(2);
     EXPECT_EQ(AbilityPanel::instance->containerList.size(), 2u) << "a device is gained once";
     Unlocks().thisRoundMiningDeviceList = {"miningBombSpawnerMiningDeviceUnlock"};
