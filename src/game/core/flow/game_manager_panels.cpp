@@ -35,11 +35,13 @@ void GameManager::RewardRelicChooseBegin() {
 }
 
 void GameManager::DeviceChooseBegin() {
-    // TODO(gear): BeginChoice(), then MainCanvas SpawnDeviceChoosePanel.
+    BeginChoice();
+    MainCanvas::instance->SpawnDeviceChoosePanel();
 }
 
 void GameManager::RewardMiningDeviceChooseBegin() {
-    // TODO(gear): BeginChoice(), then MainCanvas SpawnRewardMiningDevicePanel.
+    BeginChoice();
+    MainCanvas::instance->SpawnRewardMiningDevicePanel();
 }
 
 void GameManager::TruckAbilityChooseBegin() {
