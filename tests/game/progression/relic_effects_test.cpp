@@ -25,6 +25,7 @@
 #include "game/progression/unlocks/blue_print_and_unlock_manager.h"
 #include "game/truck/body/shields.h"
 #include "game/truck/data/weapons_state_data_manager.h"
+#include "game/truck/drones/drone_base.h"
 #include "game/truck/miner_truck.h"
 #include "game/truck/shots/damage_base.h"
 #include "game/truck/truck_life.h"
@@ -430,8 +431,17 @@ const Row rows[] = {
     }},
     {"radar", [](RelicEffect& t) {
         const float range = MonsterManager::instance->truckRange;
+        const auto drone = Spawn<DroneBase>("Prefab/drones/droneGun", Vec3(0, 5, 0));
+        t.Frames();
+        drone->thisDroneState = DroneBase::DroneState::FellowTruck;
+        t.Victim()->SetPosition({-12, 0.1f, 0});
+        MonsterManager::instance->thisMonsterState = MonsterManager::MonstersState::AtLeastOneMonster;
+        t.Wait(0.1f);
+        EXPECT_FALSE(drone->targetMonster) << "beyond the drone's reach";
         t.Take("radar", 2);
         EXPECT_FLOAT_EQ(MonsterManager::instance->truckRange, range + 4);
+        t.Wait(0.1f);
+        EXPECT_TRUE(drone->targetMonster) << "drones see as far as the weapons";
     }},
     {"rangeEnhancement", [](RelicEffect& t) {
         EXPECT_FLOAT_EQ(t.Factor("missile", "rangeEnhancement", &WeaponBase::damageRadius), 1.15f);

@@ -7,6 +7,7 @@
 #include "engine/ui/toggle.h"
 #include "game/core/data/relic_data_so.h"
 #include "game/core/settings/debug_manager.h"
+#include "game/mining/devices/devices_manager.h"
 #include "game/progression/relics/relic_manager.h"
 #include "game/truck/truck_life.h"
 #include "game/ui_hub/developer/debug_canvas.h"
@@ -53,6 +54,11 @@ TEST_F(DeveloperTest, TheCanvasActsThroughTheGamesOwnOperations) {
     ClickNode("relics/grid/anchor");
     EXPECT_EQ(RelicManager::instance->anchorCount, 1);
     ClickNode("relics/close");
+
+    ClickNode("buttons/devices");
+    ClickNode("devices/grid/miningRocket");
+    EXPECT_TRUE(DevicesManager::instance->GetUnlockedValueByString("miningRocket"));
+    ClickNode("devices/close");
 
     // Choosing the truck writes the level and the tool as they stand, too.
     Settings& settings = Service<Settings>();

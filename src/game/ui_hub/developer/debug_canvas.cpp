@@ -11,6 +11,7 @@
 #include "game/core/data/device_data_so.h"
 #include "game/core/data/relic_data_so.h"
 #include "game/core/presentation/holders.h"
+#include "game/mining/devices/devices_manager.h"
 #include "game/progression/relics/relic_manager.h"
 #include "game/progression/unlocks/blue_print_and_unlock_manager.h"
 #include "game/truck/truck_life.h"
@@ -143,7 +144,8 @@ void DebugDeviceStuffContainer::OnStart() {
 }
 
 void DebugDeviceStuffContainer::OnPointerDown(const PointerEvent&) {
-    // TODO(gear): DevicesManager UnlockedNewDevice(deviceNameString): the run gains this device.
+    // The run gains this device.
+    if (DevicesManager::instance) DevicesManager::instance->UnlockedNewDevice(deviceNameString);
 }
 
 void DebugFindBluePrintContainer::OnStart() {

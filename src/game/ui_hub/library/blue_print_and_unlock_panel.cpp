@@ -6,6 +6,7 @@
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/text.h"
 #include "game/core/audio/audio_manager.h"
+#include "game/progression/labs/labs.h"
 #include "game/progression/unlocks/blue_print_and_unlock_manager.h"
 #include "game/ui_hub/station/space_main_canvas.h"
 #include "game/ui_hub/upgrades/upgrade_panel.h"
@@ -100,13 +101,14 @@ void BluePrintAndUnlockContainer::EquipButtonClick() {
     BluePrintAndUnlockManager& blueprints = *BluePrintAndUnlockManager::instance;
     if (thisBluePrintType == LoadoutKind::Lab) {
         blueprints.EquipLab(stuffName);
-        // TODO(hub): LabsManager CheckLabs, so that the lab's building comes or goes with it.
+        // The lab's building comes or goes with it.
+        if (LabsManager::instance) LabsManager::instance->CheckLabs();
     } else {
         blueprints.EquipWeapon(stuffName);
     }
     AudioManager::instance->PlayClip("GameSounds/toggle");
     LoadData();
-    // TODO(hub): LabBank LoadData, if there is one.
+    if (LabBank::instance) LabBank::instance->LoadData();
     // An upgrade panel that was never opened builds its pages when it first is.
     if (UpgradePanel::instance) UpgradePanel::instance->InitPages();
 }
