@@ -324,8 +324,10 @@ const Row rows[] = {
     {"compensation", [](RelicEffect& t) {
         t.Take("compensation");
         t.Relics().compensationPercentValue = 1;
+        const int gold = t.Money().goldCount;
         t.Life().Hitted(1, MinerTruck::Where() + Vec3(2, 1, 0));
         EXPECT_EQ(t.Count<GoldFlying>(), 1);
+        EXPECT_TRUE(t.Until([&] { return t.Money().goldCount > gold; }, 5));
     }},
     {"discountToday", [](RelicEffect& t) {
         t.Take("discountToday");
