@@ -1,8 +1,16 @@
 #include "game/ui_round/dialogue/dialogue_events.h"
 
 #include "game/core/flow/game_manager.h"
+#include "game/ui_round/tutorial/open_scene_events_manager.h"
+#include "game/ui_round/tutorial/tutorial_target_button_panel.h"
 
 namespace {
+
+/// The tutorial's own events reach its script, which only the tutorial scene holds.
+template <void (OpenSceneEventsManager::*step)()>
+void Tutorial() {
+    if (const auto script = OpenSceneEventsManager::instance) (*script.*step)();
+}
 
 struct DialogueEvent {
     std::string_view name;
@@ -13,9 +21,16 @@ constexpr DialogueEvent events[] = {
     {"weaponDelivery", [] { GameManager::instance->WeaponChooseBeginFast(); }},
     {"rewardRelicChoose", [] { GameManager::instance->RewardRelicChooseBegin(); }},
     {"rewardMiningDeviceChoose", [] { GameManager::instance->RewardMiningDeviceChooseBegin(); }},
+    {"spaceSceneIntroduce",
+     [] {
+         if (auto pointer = TutorialTargetButtonPanel::instance) pointer->ShowSpaceSetSailLunchButtonImage();
+     }},
+    {"openSceneFirstUpgrade", Tutorial<&OpenSceneEventsManager::FirstUpgradeDialogueOver>},
+    {"openSceneSecondUpgrade", Tutorial<&OpenSceneEventsManager::SecondUpgradeDialogueOver>},
+    {"openSceneThirdUpgrade", Tutorial<&OpenSceneEventsManager::OpenSceneThirdUpgradeDialogueOver>},
     {"openSceneDigEnoughGold", [] { GameManager::instance->ExitTeachingNoMonsterState(); }},
-    // TODO(tutorial): "openSceneFirstUpgrade", "openSceneSecondUpgrade", "openSceneThirdUpgrade" and
-    // "openSceneFirstWaveOver" call OpenSceneEventsManager; "spaceSceneIntroduce" points at the set-sail button.
+    {"openSceneSecondWaveDialogueOver", Tutorial<&OpenSceneEventsManager::OpenSceneSecondWaveDialogueOver>},
+    {"openSceneFirstWaveOver", Tutorial<&OpenSceneEventsManager::OpenSceneFirstWaveDialogueOver>},
 };
 
 }  // namespace
