@@ -28,7 +28,12 @@ constexpr DialogueEvent events[] = {
     {"openSceneFirstUpgrade", Tutorial<&OpenSceneEventsManager::FirstUpgradeDialogueOver>},
     {"openSceneSecondUpgrade", Tutorial<&OpenSceneEventsManager::SecondUpgradeDialogueOver>},
     {"openSceneThirdUpgrade", Tutorial<&OpenSceneEventsManager::OpenSceneThirdUpgradeDialogueOver>},
-    {"openSceneDigEnoughGold", [] { GameManager::instance->ExitTeachingNoMonsterState(); }},
+    // Only the lesson in digging ends here: gold that came in before it began leaves the run as it is.
+    {"openSceneDigEnoughGold",
+     [] {
+         GameManager& game = *GameManager::instance;
+         if (game.thisGameState == GameState::TeachingNoMonster) game.ExitTeachingNoMonsterState();
+     }},
     {"openSceneSecondWaveDialogueOver", Tutorial<&OpenSceneEventsManager::OpenSceneSecondWaveDialogueOver>},
     {"openSceneFirstWaveOver", Tutorial<&OpenSceneEventsManager::OpenSceneFirstWaveDialogueOver>},
 };

@@ -23,6 +23,8 @@ constexpr float lunchPointerSeconds = 2;
 }  // namespace
 
 void TutorialTargetButtonPanel::OnFrame() {
+    // While the button is out of sight, behind a panel or a conversation, so is the frame.
+    if (pointing) targetButtonBox->SetActive(currentButtonImage && currentButtonImage->node->Active());
     if (!shaking) return;
     targetButtonBoxShakeTimer += pulsePerFrame;
     const float scale = 1.1f + 0.1f * std::cos(targetButtonBoxShakeTimer);
@@ -31,6 +33,7 @@ void TutorialTargetButtonPanel::OnFrame() {
 
 void TutorialTargetButtonPanel::SetTargetButton(Ref<Image> image) {
     const Bounds button = ScreenBounds(*image->node);
+    pointing = true;
     targetButtonBox->SetActive(true);
     bgImage->SetActive(true);
     targetButtonBox->SetPosition({button.Center(), 0});
@@ -68,6 +71,7 @@ void TutorialTargetButtonPanel::ShowSpaceSetSailLunchButtonImage() {
 }
 
 void TutorialTargetButtonPanel::TargetButtonClicked() {
+    pointing = false;
     bgImage->SetActive(false);
     targetButtonBox->SetActive(false);
     shaking = false;

@@ -37,6 +37,8 @@ public:
 
 private:
     Routine ShakeSoon();
+
+    bool pointing = false;
 };
 
 /// Put on the button that is pointed at: its first press takes the frame away, and the button does its work as ever.
