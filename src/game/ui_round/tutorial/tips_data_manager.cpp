@@ -63,7 +63,11 @@ void TipsDataManager::SaveData(GameData& data) { SaveFields(*this, counterWord, 
 
 void TipsDataManager::ResetData() { LoadData({}); }
 
-bool TipsDataManager::FirstTime(int& counter) { return counter++ <= 0; }
+bool TipsDataManager::FirstTime(int& counter) {
+    if (counter > 0) return false;
+    ++counter;
+    return true;
+}
 
 void TipsDataManager::ShowSkipLandTip() { After(skipLandDelay, &TipsDataManager::ShowSkipLandTipDelay); }
 
