@@ -99,7 +99,7 @@ void TipsDataManager::ShowSkipAnimationInSpace() {
 
 void TipsDataManager::ShowBluePrintPanelDescriptionTip() {
     if (!FirstTime(bluePrintPanelDescriptionTime)) return;
-    // The blueprint panel is the loadout of the upgrade page.
+    // TODO(hub): frame BluePrintAndUnlockPanel's instance, the station's list of unlocked blueprints, once it exists.
     ShowTip(LocalisationSystem::Pick(bluePrintPanelText, bluePrintPanelTextCH), "none",
             "ShowUpgradePanelDescriptionTip");
 }
