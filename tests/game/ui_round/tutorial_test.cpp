@@ -3,6 +3,7 @@
 #include "game/core/data/dialogue_content_so.h"
 #include "game/core/flow/game_manager.h"
 #include "game/core/localisation/localisation_system.h"
+#include "game/core/save/data_persistence_manager.h"
 #include "game/core/save/game_data.h"
 #include "game/progression/money/money_manager.h"
 #include "game/ui_round/dialogue/dialogue_canvas.h"
@@ -151,6 +152,18 @@ TEST_F(Tutorial, TheSkipButtonEndsTheTutorialInDefeat) {
     EXPECT_TRUE(Shows("the human elite has been defeated"));
     ClickLabel("Back to the station");
     ASSERT_TRUE(UntilScene("Space"));
+}
+
+TEST_F(GameTest, TheHintToSkipTheLandingComesOnceAndGoesWithTheLanding) {
+    for (const size_t expected : {1u, 0u}) {
+        Start("Planet");
+        Wait(0.5f);
+        ASSERT_EQ(EffectCanvas::instance->tipsContainerList.size(), expected);
+        Press(Key::Space);
+        ASSERT_TRUE(Until([] { return GameManager::instance->thisGameState == GameState::TankMoving; }, 3));
+        EXPECT_TRUE(EffectCanvas::instance->tipsContainerList.empty());
+        DataPersistenceManager::SaveSlot();
+    }
 }
 
 }  // namespace

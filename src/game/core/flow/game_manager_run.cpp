@@ -26,6 +26,7 @@
 
 void GameManager::LandingCompleted() {
     PlanetLandingShip::instance->SetActive(false);
+    if (auto tips = TipsDataManager::instance) tips->LandingOver();
     MinerRobot::instance->SetActive(true);
     MinerTruck::instance->SetActive(true);
     MinerRobotBackToTruck();

@@ -10,6 +10,7 @@
 #include "game/ui_round/dialogue/dialogue_canvas.h"
 #include "game/ui_round/effects/effect_canvas.h"
 #include "game/ui_round/story_text_panel.h"
+#include "game/ui_round/tutorial/tip_container.h"
 #include "game/ui_round/tutorial/tutorial_target_button_panel.h"
 
 // Before the save manager hands out the slot, so that it finds this one.
@@ -18,9 +19,9 @@ COMPONENT(TipsDataManager, Component,
                  skipAnimationInSpaceTime, bluePrintPanelDescriptionTime, upgradePanelDescriptionTime,
                  readyForLunchTime, allTipDataSOs),
           OPERATIONS(ResetData, ShowSkipLandTip, ShowSkipLandTipDelay, ShowLandCompletedTip, ShowBackToTruckTip,
-                     ShowTruckMoveTip, ShowShipLunchTip, ShowSkipAnimationInSpace, ShowBluePrintPanelDescriptionTip,
-                     ShowUpgradePanelDescriptionTip, ShowReadyForLunchTip, ShowGotOutTruckTip, ShowDigMoveKeys,
-                     EnterHub));
+                     ShowTruckMoveTip, ShowShipLunchTip, LandingOver, ShowSkipAnimationInSpace,
+                     ShowBluePrintPanelDescriptionTip, ShowUpgradePanelDescriptionTip, ShowReadyForLunchTip,
+                     ShowGotOutTruckTip, ShowDigMoveKeys, EnterHub));
 
 namespace {
 
@@ -39,9 +40,10 @@ constexpr auto upgradePanelTextCH = "右边的升级界面详细显示了每项�
 constexpr auto readyForLunchText = "When you are ready, press Set sail in the lower right corner. Good luck!";
 constexpr auto readyForLunchTextCH = "当你准备好了，就可以点击右下角的启航按钮出发了，祝你好运";
 
-void ShowTip(const std::string& text, std::string_view skipKey = {}, std::string_view next = {},
-             Ref<Node> highlight = {}) {
-    if (const auto canvas = EffectCanvas::instance) canvas->ShowTipMidDown(text, skipKey, next, highlight);
+Ref<TipContainer> ShowTip(const std::string& text, std::string_view skipKey = {}, std::string_view next = {},
+                          Ref<Node> highlight = {}) {
+    const auto canvas = EffectCanvas::instance;
+    return canvas ? canvas->ShowTipMidDown(text, skipKey, next, highlight) : nullptr;
 }
 
 /// Nothing else holds the screen: no story card, conversation or pause.
@@ -72,7 +74,14 @@ bool TipsDataManager::FirstTime(int& counter) {
 void TipsDataManager::ShowSkipLandTip() { After(skipLandDelay, &TipsDataManager::ShowSkipLandTipDelay); }
 
 void TipsDataManager::ShowSkipLandTipDelay() {
-    if (FirstTime(skipLandTime)) ShowTip(GetTipStringByName("skipLandingAnimation"), "space");
+    if (!FirstTime(skipLandTime)) return;
+    // One who skipped already knows how.
+    if (GameManager::instance->thisGameState == GameState::Landing)
+        skipLandCard = ShowTip(GetTipStringByName("skipLandingAnimation"), "space");
+}
+
+void TipsDataManager::LandingOver() {
+    if (skipLandCard) skipLandCard->FadeOut();
 }
 
 void TipsDataManager::ShowLandCompletedTip() {

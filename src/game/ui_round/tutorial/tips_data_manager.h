@@ -3,6 +3,7 @@
 #include "engine/scene/component.h"
 #include "game/core/save/data_persistence.h"
 
+class TipContainer;
 class TipDataSO;
 
 /// Decides which one-time hints are due and shows them at the bottom of the screen. Each kind has a counter in the
@@ -31,6 +32,8 @@ public:
 
     void ShowSkipLandTip();
     void ShowSkipLandTipDelay();
+    /// The hint to skip the landing goes with the landing.
+    void LandingOver();
     void ShowLandCompletedTip();
     void ShowBackToTruckTip();
     void ShowTruckMoveTip();
@@ -49,6 +52,8 @@ public:
     std::string GetTipStringByName(const std::string& tipName) const;
 
 private:
+    Ref<TipContainer> skipLandCard;
+
     /// Counts the showing; false if it was shown before.
     static bool FirstTime(int& counter);
 };
