@@ -6,6 +6,7 @@
 #include "game/core/flow/game_manager.h"
 #include "game/core/localisation/localisation_system.h"
 #include "game/core/platform/platform_manager.h"
+#include "game/ui_hub/library/blue_print_and_unlock_panel.h"
 #include "game/ui_hub/station/space_main_canvas.h"
 #include "game/ui_round/dialogue/dialogue_canvas.h"
 #include "game/ui_round/effects/effect_canvas.h"
@@ -108,9 +109,10 @@ void TipsDataManager::ShowSkipAnimationInSpace() {
 
 void TipsDataManager::ShowBluePrintPanelDescriptionTip() {
     if (!FirstTime(bluePrintPanelDescriptionTime)) return;
-    // TODO(hub): frame BluePrintAndUnlockPanel's instance, the station's list of unlocked blueprints, once it exists.
+    Ref<Node> blueprints;
+    if (const auto panel = BluePrintAndUnlockPanel::instance) blueprints = panel->node;
     ShowTip(LocalisationSystem::Pick(bluePrintPanelText, bluePrintPanelTextCH), "none",
-            "ShowUpgradePanelDescriptionTip");
+            "ShowUpgradePanelDescriptionTip", blueprints);
 }
 
 void TipsDataManager::ShowUpgradePanelDescriptionTip() {
