@@ -180,6 +180,50 @@ TEST_P(EveryAbility, IsChosenFiredRechargedAndRaised) {
 INSTANTIATE_TEST_SUITE_P(, EveryAbility, testing::ValuesIn(cases),
                          [](const auto& test) { return std::string(test.param.ability); });
 
+/// What a shot of the second level carries (the dash and the seven others fill the eight keys), read from the shot
+/// itself once it has started.
+struct Raised {
+    Case fire;
+    std::function<float()> carried;
+    float expected;
+};
+
+// clang-format off
+const Raised raised[] = {
+    {{"invisibleSpeedUp"}, [] { return FindInScene<InvisibleSpeedUpBullet>()->lastTime; }, 2 * 2 + 5},
+    {{"jump"}, [] { return FindInScene<TruckAbilityJumpBullet>()->landedDamageValue; }, 5 * 2 + 5},
+    {{"energyScissors"}, [] { return FindInScene<TruckAbilityEnergyScissorsBullet>()->damageValue; }, 20 * 2 + 20},
+    {{"missileLuncher"}, [] { return FindInScene<FlyingEagleMissile>()->damageValue; }, 4 * 2 + 6},
+    {{"blackHole", Case::Aim::Point, {6, 3}}, [] { return FindInScene<TruckAbilityBlackHoleBullet>()->radius; }, 2 + 2},
+    {{"deathCross", Case::Aim::Point, {5, 2}}, [] { return FindInScene<DeathCross>()->damageValue; }, 20 * 2 + 20},
+    {{"breakDownLaser", Case::Aim::Line, {6, 1.6f}}, [] { return FindInScene<BreakDownLaser>()->damageValue; }, 5 * 2 + 5},
+};
+// clang-format on
+
+TEST_F(Abilities, ASecondLevelReachesWhatTheAbilityFires) {
+    Choose("dash");
+    Fire({"dash"});
+    Wait(1.6f);
+    EXPECT_NEAR(Truck().Position().x, 10, 0.05f) << "3 × 2 + 4 at the second level";
+    Controller("dash")->timer = 0;
+    Wait(5.f / 3 - 0.1f);
+    EXPECT_LT(Controller("dash")->timer, 1);
+    Wait(0.2f);
+    EXPECT_GE(Controller("dash")->timer, 1) << "the dash recharges three times as fast";
+    Truck().SetPosition({0, 0, 0});
+
+    for (const Raised& row : raised) {
+        SCOPED_TRACE(row.fire.ability);
+        Choose(row.fire.ability);
+        Choose(row.fire.ability);
+        Fire(row.fire);
+        Wait(0.3f);
+        EXPECT_FLOAT_EQ(row.carried(), row.expected);
+        Wait(1.5f);
+        Truck().SetPosition({0, 0, 0});
+    }
+}
+
 TEST_F(GameTest, EachTruckModelStartsWithItsOwnAbilityAndIsOfferedThree) {
     const auto Data = Abilities::Data;
     const auto Controller = Abilities::Controller;
