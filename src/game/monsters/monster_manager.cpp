@@ -220,6 +220,7 @@ void MonsterManager::MonsterDead(Ref<Monster> monster) {
 
 void MonsterManager::EndWaveIfCleared() {
     if (thisMonsterState == MonstersState::NoMonsters || IsRunning(grouping)) return;
+    if (thisMonsterState == MonstersState::SpecialEvent && MigrationOxRoot::HerdsComing()) return;
     if (GameManager::instance->thisGameState == GameState::GameOver) return;
     EraseDead(monstersList);
     if (monstersList.empty() && toActiveMonstersList.empty()) EndWave();

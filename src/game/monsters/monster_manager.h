@@ -49,6 +49,8 @@ public:
     /// A monster died or left. The wave ends with its last one, unless the truck is destroyed.
     void MonsterDead(Ref<Monster> monster);
     void AllMonstersMoveAway();
+    /// Ends the wave if none of its monsters is left, none is still to come and no herd is still on its way.
+    void EndWaveIfCleared();
     /// The shower has passed for a wave.
     void MeteorShowerOver();
     /// The countdown runs again, and the truck may go home.
@@ -108,7 +110,6 @@ private:
     Routine SpawnGroups(std::string wave);
     void SpawnFormation(const MonsterDataBaseSO& type, std::string_view letter, int count);
     Routine ActiveMonsters();
-    void EndWaveIfCleared();
     void EndWave();
 
     RoutineId grouping{};

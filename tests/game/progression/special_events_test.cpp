@@ -83,12 +83,36 @@ TEST_F(SpecialEventsTest, OxenPassThroughTheWaveAndPayWhenKilled) {
     Waves().thisMonsterState = State::SpecialEvent;
     Spawn("SpecialEvents/migrationOxRoot", MinerTruck::Where());
     ASSERT_TRUE(Until([] { return Waves().monstersList.size() == 3; }, 1));
-    Waves().monstersList.at(0)->Hitted(1e9f);
+    // The first group shot down at once does not end the wave while the others are still coming.
     const int gold = MoneyManager::instance->goldCount;
+    for (auto ox : std::vector(Waves().monstersList)) ox->Hitted(1e9f);
+    EXPECT_TRUE(Waves().monstersList.empty());
+    Wait(0.5f);
+    EXPECT_EQ(Waves().thisMonsterState, State::SpecialEvent);
     EXPECT_TRUE(Until([&] { return MoneyManager::instance->goldCount > gold; }, 10));
     EXPECT_TRUE(Until([] { return Waves().thisMonsterState == State::NoMonsters; }, 30));
     EXPECT_EQ(Waves().waveIndex, 1);
     EXPECT_EQ(Waves().monsterKilledCount, 30);
+}
+
+TEST_F(SpecialEventsTest, WhereNothingIsDugASpecialWaveIsAsOftenAHerdOfOxen) {
+    const auto count = [](auto found) { return std::ssize(found); };
+    for (bool noMining : {false, true}) {
+        GameManager::instance->currentLevelMapData()->noMining = noMining;
+        const auto showers = count(FindAllInScene<MeteorShowerRoot>()),
+                   herds = count(FindAllInScene<MigrationOxRoot>());
+        for (int i = 0; i < 16; ++i) SpecialEventsManager::instance->SpawnSpecialEvent();
+        Frames(1);
+        const auto newHerds = count(FindAllInScene<MigrationOxRoot>()) - herds;
+        EXPECT_EQ(count(FindAllInScene<MeteorShowerRoot>()) - showers + newHerds, 16);
+        if (noMining) {
+            EXPECT_GT(newHerds, 0);
+            EXPECT_LT(newHerds, 16);
+        } else {
+            EXPECT_EQ(newHerds, 0);
+        }
+    }
+    GameManager::instance->currentLevelMapData()->noMining = false;
 }
 
 }  // namespace

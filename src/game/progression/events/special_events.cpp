@@ -21,7 +21,7 @@ COMPONENT(SpecialEvent, Component, OPERATIONS(SpecialEventOver));
 COMPONENT(MeteorShowerRoot, SpecialEvent, FIELDS(meteorShowerPrefab, dir, beginPos), OPERATIONS(SpawnMeteorShowers));
 COMPONENT(MeteorShower, Component, FIELDS(dropDir, dropSpeed, hitTruck, meteorDiamondStonePrefab));
 COMPONENT(MeteorDiamondStone, Component, FIELDS(pos, got));
-COMPONENT(MigrationOxRoot, SpecialEvent, FIELDS(migrationOxPrefab, beginPos), OPERATIONS(SpawnOxs));
+COMPONENT(MigrationOxRoot, SpecialEvent, FIELDS(migrationOxPrefab, beginPos, herdsToCome), OPERATIONS(SpawnOxs));
 COMPONENT(MigrationOx, Monster, FIELDS(monsterDisapear));
 COMPONENT(SpecialEventTextEffect, Component);
 
@@ -37,10 +37,14 @@ constexpr float stoneChance = 0.2f;
 constexpr int herds = 10, oxenInHerd = 3;
 constexpr float herdInterval = 1.05f;
 constexpr float oxLeavesBeyond = 15;
+constexpr float herdChance = 0.5f;  // Of a special wave where nothing is dug.
 
 }  // namespace
 
-void SpecialEventsManager::SpawnSpecialEvent() { Spawn("SpecialEvents/meteorShowerRoot", Monster::TruckPosition()); }
+void SpecialEventsManager::SpawnSpecialEvent() {
+    const bool herd = GameManager::instance->currentLevelMapData()->noMining && Random::Chance(herdChance);
+    Spawn(herd ? "SpecialEvents/migrationOxRoot" : "SpecialEvents/meteorShowerRoot", Monster::TruckPosition());
+}
 
 void SpecialEventsManager::SpecialEventOver() { MonsterManager::instance->SpecialEventOver(); }
 
@@ -118,10 +122,16 @@ void MeteorDiamondStone::OnTriggerEnter(Collider& other) {
 Routine MigrationOxRoot::Migrate() {
     beginPos = Position() + Vec3(-13.416408f, 6.708204f, 0);
     migrationOxPrefab->SetActive(false);
-    for (int i = 0; i < herds; ++i) {
+    for (herdsToCome = herds; herdsToCome > 0;) {
         SpawnOxs();
-        co_await Seconds(herdInterval);
+        if (--herdsToCome > 0) co_await Seconds(herdInterval);
     }
+    // The last group may have been shot down as it came.
+    MonsterManager::instance->EndWaveIfCleared();
+}
+
+bool MigrationOxRoot::HerdsComing() {
+    return std::ranges::any_of(FindAllInScene<MigrationOxRoot>(), [](auto root) { return root->herdsToCome > 0; });
 }
 
 void MigrationOxRoot::SpawnOxs() {

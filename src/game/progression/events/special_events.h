@@ -64,15 +64,19 @@ public:
     void OnTriggerEnter(Collider& other) override;
 };
 
-/// Ten groups of three oxen, which join the wave as they come.
+/// Ten groups of three oxen, which join the wave as they come. The wave lasts until the last group has come and
+/// every ox has died or gone.
 class MigrationOxRoot : public SpecialEvent {
 public:
     Ref<class MigrationOx> migrationOxPrefab;  ///< Inside the root's template, and kept inactive.
     Vec3 beginPos;
+    int herdsToCome = 0;
 
     void OnStart() override { Run(Migrate()); }
 
     void SpawnOxs();
+    /// Whether a herd is still on its way, so that its wave must not end yet.
+    static bool HerdsComing();
 
 private:
     Routine Migrate();
