@@ -84,6 +84,7 @@ TEST_F(LibraryTest, ALockedWeaponShowsNothingButItsShape) {
     EXPECT_EQ(laser->weaponIconImage->color, Color::black);
     EXPECT_TRUE(laser->containerList.empty());
     const auto gun = Card("gun");
+    EXPECT_EQ(gun->weaponTypeText->text, "Bullet") << "the word the relics use for the gun's kind";
     ASSERT_EQ(gun->containerList.size(), 2u);
     EXPECT_EQ(gun->containerList[0]->dataFixValueName, "gunDamageFixLevel");
     EXPECT_EQ(gun->containerList[1]->dataFixValueName, "gunSpeedFixLevel");
