@@ -3,6 +3,7 @@
 #include "engine/input/input.h"
 #include "engine/scene/scene.h"
 #include "game/core/settings/player_prefs_manager.h"
+#include "game/ui_round/tutorial/tips_data_manager.h"
 
 COMPONENT(PlanetsManager, Component, FIELDS(planets, planetLandingPos, landingShipTargetPos, levelIndex));
 COMPONENT(LandingShip, Component, FIELDS(landingShipTargetPos, landingSpeed, landingCompleted, speedDown),
@@ -18,7 +19,7 @@ void PlanetsManager::OnStart() {
 }
 
 void LandingShip::OnStart() {
-    // TODO(tutorial): TipsDataManager ShowSkipAnimationInSpace, which counts that the hint to skip was due.
+    if (const auto tips = TipsDataManager::instance) tips->ShowSkipAnimationInSpace();
 }
 
 void LandingShip::OnFrame() {

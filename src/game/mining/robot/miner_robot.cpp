@@ -23,6 +23,7 @@
 #include "game/truck/miner_truck.h"
 #include "game/truck/weapons/weapons_manager.h"
 #include "game/ui_round/hud/mobile_canvas.h"
+#include "game/ui_round/tutorial/tips_data_manager.h"
 #include "game/world/tiles/ground_tiles_map_manager.h"
 #include "game/world/tiles/tiles_grid_chunk_manager.h"
 
@@ -211,7 +212,7 @@ void MinerRobot::WatchTruck() {
         MinerRobotBag::instance->CollectAllMinerals();
     } else if (distanceToTruck > handOverDistance && closeEnough) {
         closeEnough = false;
-        // TODO(tutorial): TipsDataManager ShowBackToTruckTip, when there is one.
+        if (auto tips = TipsDataManager::instance) tips->ShowBackToTruckTip();
     }
 }
 

@@ -13,6 +13,7 @@
 #include "game/truck/weapons/get_weapons_manager.h"
 #include "game/truck/weapons/weapons_manager.h"
 #include "game/ui_round/dialogue/dialogue_canvas.h"
+#include "game/ui_round/tutorial/tips_data_manager.h"
 
 COMPONENT(WeaponChooseContainer, ChoiceCard,
           FIELDS(weaponName, currentWeaponDetailDataSO, weaponNameText, weaponDescriptionText, weaponLevelText,
@@ -110,7 +111,7 @@ void WeaponChoosePanel::ChooseWeapon(const std::string& weaponName) {
 
 void WeaponChoosePanel::ChooseOver() {
     if (!Close(0.25f, 0.25f)) return;
-    // TODO(tutorial): TipsDataManager ShowLandCompletedTip, if there is one.
+    if (auto tips = TipsDataManager::instance) tips->ShowLandCompletedTip();
     GameManager::instance->WeaponChooseEnd();
     if (!isFirstWeaponChoose) return;
     const RelicUnlockManager& rewards = *RelicUnlockManager::instance;

@@ -91,5 +91,5 @@ void MainCanvas::SpawnGameOverPanelDelay() {
 }
 
 void MainCanvas::SpawnGameOverPanelInOpenSceneDelay() {
-    // TODO(tutorial): the tutorial's defeat panel, spawned under this node.
+    SpawnPanel("UIPrefab/openSceneGameOverPanel", "UIPrefabMobile/openSceneGameOverPanel", node);
 }
