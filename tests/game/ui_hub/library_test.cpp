@@ -13,6 +13,8 @@
 #include "game/truck/data/weapons_data_fix_manager.h"
 #include "game/truck/weapons/weapon_base.h"
 #include "game/truck/weapons/weapons_manager.h"
+#include "game/ui_hub/focus/controller_interactive_button.h"
+#include "game/ui_hub/focus/controller_select_panel.h"
 #include "game/ui_hub/library/blue_print_and_unlock_panel.h"
 #include "game/ui_hub/library/relic_library_panel.h"
 #include "game/ui_hub/library/weapons_data_fix_panel.h"
@@ -84,6 +86,7 @@ TEST_F(LibraryTest, ALockedWeaponShowsNothingButItsShape) {
     EXPECT_EQ(laser->weaponIconImage->color, Color::black);
     EXPECT_TRUE(laser->containerList.empty());
     const auto gun = Card("gun");
+    EXPECT_EQ(gun->weaponTypeText->text, "Bullet") << "the word the relics use for the gun's kind";
     ASSERT_EQ(gun->containerList.size(), 2u);
     EXPECT_EQ(gun->containerList[0]->dataFixValueName, "gunDamageFixLevel");
     EXPECT_EQ(gun->containerList[1]->dataFixValueName, "gunSpeedFixLevel");
@@ -164,6 +167,18 @@ TEST_F(LibraryTest, RelicsAreRowsByRarityAndANewOneIsRemindedUntilPointedAt) {
     ClickNode("cards/loneWolf");
     EXPECT_TRUE(Shows("????") && Shows("????????\nUnlocked by profile level 17"));
     EXPECT_EQ(cards.at("loneWolf")->relicIconImage->color, Color::black);
+}
+
+TEST_F(LibraryTest, APadReadsARelicAndClosingTheLibraryPutsTheTextAway) {
+    ClickNode("buttonsPanel/relics");
+    Wait(0.5f);
+    Play("pad down 0.15\nwait 0.2\npad a\nwait 0.2");
+    const auto focus = ControllerSelectPanel::instance->currentSelectedButton;
+    ASSERT_TRUE(focus && focus->Get<RelicInLibraryContainer>());
+    EXPECT_TRUE(Shows("????")) << "the card's description";
+    ClickNode("relicLibrary/window/close");
+    Wait(0.5f);
+    EXPECT_FALSE(Shows("????"));
 }
 
 TEST_F(LibraryTest, TheRelicButtonIsMarkedAfterARunThatFoundRelics) {

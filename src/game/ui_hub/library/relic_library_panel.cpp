@@ -11,7 +11,7 @@
 #include "game/ui_round/effects/effect_canvas.h"
 
 COMPONENT(RelicInLibraryContainer, Component, FIELDS(currentRelicDataSO, relicIconImage, remind, remindMarkImage),
-          OPERATIONS(CheckRemindMark));
+          OPERATIONS(CheckRemindMark, ShowDescription));
 COMPONENT(RelicLibraryPanel, Component, FIELDS(containerPrefab, containerList, containerGap, containerRowCount),
           OPERATIONS(SpawnContainers));
 COMPONENT(RelicLibraryButton, Component, FIELDS(exclamationMark), OPERATIONS(ButtonClickDown));
@@ -35,7 +35,7 @@ void RelicInLibraryContainer::ShowRelic() {
 
 void RelicInLibraryContainer::CheckRemindMark() { remindMarkImage->SetActive(remind); }
 
-void RelicInLibraryContainer::OnPointerEnter(const PointerEvent&) {
+void RelicInLibraryContainer::ShowDescription() {
     const RelicDataSO& relic = *currentRelicDataSO;
     const std::string title = relic.locked ? "????" : relic.Title();
     const std::string body = (relic.locked ? "????????" : relic.Description()) + "\n" +
@@ -49,6 +49,10 @@ void RelicInLibraryContainer::OnPointerEnter(const PointerEvent&) {
 }
 
 void RelicInLibraryContainer::OnPointerExit(const PointerEvent&) { EffectCanvas::instance->HideDescriptionPanel(); }
+
+void RelicLibraryPanel::OnDisable() {
+    if (EffectCanvas::instance) EffectCanvas::instance->HideDescriptionPanel();
+}
 
 void RelicLibraryPanel::SpawnContainers() {
     containerGap = containerPrefab->Get<RectTransform>()->Size().x * 1.3f;

@@ -15,8 +15,10 @@ public:
     Ref<Image> remindMarkImage;
 
     /// Shows its name, description and unlock condition; hovering forgets the reminder for good.
-    void OnPointerEnter(const PointerEvent&) override;
+    void OnPointerEnter(const PointerEvent&) override { ShowDescription(); }
     void OnPointerExit(const PointerEvent&) override;
+    /// The same, for a pad or keys, which press the card in place of pointing at it.
+    void ShowDescription();
 
     void SetRelicDataSO(Ref<RelicDataSO> relic);
     void CheckRemindMark();
@@ -34,6 +36,8 @@ public:
     int containerRowCount = 15;
 
     void OnEnable() override { SpawnContainers(); }
+    /// A card read with a pad has no pointer to leave it: its description goes with the library.
+    void OnDisable() override;
 
     void SpawnContainers();
 };
