@@ -177,7 +177,7 @@ void Monster::DropBossLoot() {
 }
 
 void Monster::DropExperiencePoint() {
-    // TODO(gear): at experienceDropChance, a "Prefab/playerExperiencePoint" here.
+    if (Random::Chance(experienceDropChance)) Spawn("Prefab/playerExperiencePoint", Position());
 }
 
 void Monster::MonsterDeadSpriteRendererEffect() {

@@ -19,6 +19,7 @@
 #include "game/ui_round/hud/main_canvas.h"
 #include "game/ui_round/hud/monster_wave_time_panel.h"
 #include "game/ui_round/hud/small_panels.h"
+#include "game/ui_round/tutorial/open_scene_events_manager.h"
 #include "game/world/level/level_map_data_so.h"
 
 COMPONENT(MonsterManager, Component,
@@ -214,7 +215,7 @@ void MonsterManager::MonsterDead(Ref<Monster> monster) {
     ++monsterKilledCount;
     if (std::erase(monstersList, monster) > 0) EndWaveIfCleared();
     if (auto record = RoundDataManager::instance) record->MonstersKillCountPlusOne();
-    // TODO(tutorial): OpenSceneEventsManager's MonsterDead, in the tutorial scene.
+    if (auto tutorial = OpenSceneEventsManager::instance) tutorial->MonsterDead();
 }
 
 void MonsterManager::EndWaveIfCleared() {
@@ -258,7 +259,7 @@ void MonsterManager::EndWave() {
     AudioManager::instance->PlayClip("Audio/Warning/waveCleared");
     GameManager::instance->ShowWaveMapCanvas();
     if (TruckReturnPanel::instance) TruckReturnPanel::instance->ShowReturnButton();
-    // TODO(tutorial): OpenSceneEventsManager's WaveOver, in the tutorial scene.
+    if (auto tutorial = OpenSceneEventsManager::instance) tutorial->WaveOver();
 }
 
 void MonsterManager::AllMonstersMoveAway() {

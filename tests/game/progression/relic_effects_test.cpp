@@ -25,6 +25,7 @@
 #include "game/progression/unlocks/blue_print_and_unlock_manager.h"
 #include "game/truck/body/shields.h"
 #include "game/truck/data/weapons_state_data_manager.h"
+#include "game/truck/drones/drone_base.h"
 #include "game/truck/miner_truck.h"
 #include "game/truck/shots/damage_base.h"
 #include "game/truck/truck_life.h"
@@ -48,7 +49,7 @@ struct Row {
 };
 
 /// What a status does to a monster besides being shown.
-enum class Then { Shown, Wounds, DoubleDamage };
+enum class Then { Shown, Wounds, DoubleDamage, Slows, Stops };
 
 class RelicEffect : public BattleTest, public testing::WithParamInterface<Row> {
 public:
@@ -204,7 +205,10 @@ public:
     /// A hit of that family, whose status relic is certain, leaves its status on a monster.
     void Inflicts(const char* relic, float WeaponsStateDataManager::*chance, std::string_view shot,
                   bool Monster::*status, Then then) {
-        const auto monster = Victim(1000);
+        // Slowing and stunning are seen on a monster that walks to the truck, beside a twin that is left alone.
+        const bool walks = then == Then::Slows || then == Then::Stops;
+        const auto monster = walks ? Place("Normal", {-20, 0.1f}) : Victim(1000);
+        const auto twin = walks ? Place("Normal", {20, 0.1f}) : nullptr;
         Take(relic);
         EXPECT_FLOAT_EQ(States().*chance, 0.1f);
         States().*chance = 1;
@@ -218,6 +222,13 @@ public:
         if (then == Then::DoubleDamage) {
             monster->Hitted(10);
             EXPECT_GE(life - monster->lifeCurrent, 18);
+        }
+        if (walks) {
+            const Vec3 from = monster->Position(), twinFrom = twin->Position();
+            Wait(1);
+            const float walked = Distance(monster->Position(), from), free = Distance(twin->Position(), twinFrom);
+            ASSERT_GT(free, 0.1f);
+            EXPECT_LT(walked, then == Then::Stops ? 0.01f : 0.25f * free);
         }
     }
 };
@@ -313,8 +324,10 @@ const Row rows[] = {
     {"compensation", [](RelicEffect& t) {
         t.Take("compensation");
         t.Relics().compensationPercentValue = 1;
+        const int gold = t.Money().goldCount;
         t.Life().Hitted(1, MinerTruck::Where() + Vec3(2, 1, 0));
         EXPECT_EQ(t.Count<GoldFlying>(), 1);
+        EXPECT_TRUE(t.Until([&] { return t.Money().goldCount > gold; }, 5));
     }},
     {"discountToday", [](RelicEffect& t) {
         t.Take("discountToday");
@@ -420,8 +433,17 @@ const Row rows[] = {
     }},
     {"radar", [](RelicEffect& t) {
         const float range = MonsterManager::instance->truckRange;
+        const auto drone = Spawn<DroneBase>("Prefab/drones/droneGun", Vec3(0, 5, 0));
+        t.Frames();
+        drone->thisDroneState = DroneBase::DroneState::FellowTruck;
+        t.Victim()->SetPosition({-12, 0.1f, 0});
+        MonsterManager::instance->thisMonsterState = MonsterManager::MonstersState::AtLeastOneMonster;
+        t.Wait(0.1f);
+        EXPECT_FALSE(drone->targetMonster) << "beyond the drone's reach";
         t.Take("radar", 2);
         EXPECT_FLOAT_EQ(MonsterManager::instance->truckRange, range + 4);
+        t.Wait(0.1f);
+        EXPECT_TRUE(drone->targetMonster) << "drones see as far as the weapons";
     }},
     {"rangeEnhancement", [](RelicEffect& t) {
         EXPECT_FLOAT_EQ(t.Factor("missile", "rangeEnhancement", &WeaponBase::damageRadius), 1.15f);
@@ -580,16 +602,17 @@ const Row rows[] = {
         t.Take("energyRouter");
         EXPECT_NEAR(t.Fly() / plain, 2, 0.2f);
     }},
-    StatusRow("bulletStuned", &States::bulletStunedChance, "bullet", &Monster::stuned),
+    StatusRow("bulletStuned", &States::bulletStunedChance, "bullet", &Monster::stuned, Then::Stops),
     StatusRow("bulletFragile", &States::bulletFragileChance, "bullet", &Monster::fragile, Then::DoubleDamage),
     StatusRow("mechanicalFragile", &States::mechanicalFragileChance, "missile", &Monster::fragile, Then::DoubleDamage),
     StatusRow("mechanicalBleeding", &States::mechanicalBleedingChance, "missile", &Monster::bleeding, Then::Wounds),
-    StatusRow("electronicSlowDown", &States::electronicSlowDownChance, "teslaTowerLightning", &Monster::slowDown),
+    StatusRow("electronicSlowDown", &States::electronicSlowDownChance, "teslaTowerLightning", &Monster::slowDown,
+              Then::Slows),
     StatusRow("electronicOnFire", &States::electronicOnFireChance, "teslaTowerLightning", &Monster::onFire,
               Then::Wounds),
-    StatusRow("biochemistrySlowDown", &States::biochemistrySlowDownChance, "flame", &Monster::slowDown),
+    StatusRow("biochemistrySlowDown", &States::biochemistrySlowDownChance, "flame", &Monster::slowDown, Then::Slows),
     StatusRow("biochemistryFrozen", &States::biochemistryFrozenChance, "flame", &Monster::frozen),
-    StatusRow("energyStuned", &States::energyStunedChance, "laser", &Monster::stuned),
+    StatusRow("energyStuned", &States::energyStunedChance, "laser", &Monster::stuned, Then::Stops),
     StatusRow("energyPoisoned", &States::energyPoisonedChance, "laser", &Monster::poisoned, Then::Wounds),
 };
 // clang-format on

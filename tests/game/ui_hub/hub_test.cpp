@@ -8,6 +8,7 @@
 #include "game/progression/unlocks/planet_progress_manager.h"
 #include "game/progression/unlocks/relic_unlock_manager.h"
 #include "game/ui_hub/departure/level_select_panel.h"
+#include "game/ui_hub/departure/mining_tool_select_container.h"
 #include "game/ui_hub/departure/space_child_ship.h"
 #include "game/ui_hub/departure/truck_select_panel.h"
 #include "game/ui_hub/station/round_loot_panel.h"
@@ -149,6 +150,22 @@ TEST_F(HubTest, TheLootIsListedOnceInCentredRows) {
     LoadScene("Space");
     Wait(2);
     EXPECT_TRUE(Shows("Set sail"));
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(HubTest, TheSubModelOfferClosesWhenTheToolCardsAreDealtAgain) {
+    OpenMap();
+    ChoosePlanet("deepBlue");
+    ClickNode("pickaxe/types/B");
+    ASSERT_TRUE(BuyMiningToolChildTypePanel::instance->content->Active());
+    Play("call SpaceMainCanvas.TruckSelectPanelCancelButtonClick");  // Leaves with the offer still open.
+    Wait(1);
+    ChoosePlanet("deepBlue");
+    EXPECT_FALSE(BuyMiningToolChildTypePanel::instance->content->Active());
+    EXPECT_FALSE(Shows("Unlock"));
 }
 
 }  // namespace

@@ -201,8 +201,9 @@ TEST_F(RoundInterface, TheMapNeedsTheSurveyPausesAndZoomsWithinLimits) {
 
 TEST_F(RoundInterface, AbilitySlotsLineUpDrainAndWrapTheSelection) {
     AbilityPanel& bar = *AbilityPanel::instance;
+    ASSERT_EQ(bar.containerList.size(), 1u) << "the truck's own ability";
     Press(PadButton::LeftShoulder);
-    for (int i = 0; i < 3; ++i) bar.SpawnAbilityContainer();
+    for (int i = 0; i < 2; ++i) bar.SpawnAbilityContainer();
     Press(PadButton::LeftShoulder);
     AbilityContainer& last = *bar.containerList[2];
     EXPECT_EQ(bar.currentAbilityContainer, &last);

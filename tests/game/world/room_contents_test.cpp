@@ -57,18 +57,18 @@ TEST_F(RoomContentsTest, SmallRoomsFillInTheirOrderAndWhoeverWasMetIsNotMetAgain
     Generate(0);
     const std::vector<Vec2> six{{8, 10}, {16, 10}, {24, 10}, {32, 10}, {40, 10}, {48, 10}};
     const auto all = [](NoiseMapReader& map) {
-        map.relicCount = map.treasureBoxCount = map.truckAbilityBoxCount = 1;
+        map.relicCount = map.treasureBoxCount = map.droneCount = map.truckAbilityBoxCount = 1;
         map.timeCrackCount = map.specialRoomVelunCount = 1;
     };
-    EXPECT_EQ(Furnish(six, six, all),
-              (std::vector<std::string>{"Relic", "treasureBox", "TruckAbility", "TimeCrack", "SpecialRoomVelun"}));
-    EXPECT_EQ(Map().smallRoomPointsList.size(), 1u);
+    EXPECT_EQ(Furnish(six, six, all), (std::vector<std::string>{"Relic", "treasureBox", "droneBox", "TruckAbility",
+                                                                "TimeCrack", "SpecialRoomVelun"}));
+    EXPECT_TRUE(Map().smallRoomPointsList.empty());
 
     Remember("talkedWithBoyStudent");
     EXPECT_EQ(Furnish({}, six, all),
-              (std::vector<std::string>{"Relic", "treasureBox", "TruckAbility", "SpecialRoomVelun"}));
+              (std::vector<std::string>{"Relic", "treasureBox", "droneBox", "TruckAbility", "SpecialRoomVelun"}));
     Remember("gotVelunBless");
-    EXPECT_EQ(Furnish({}, six, all), (std::vector<std::string>{"Relic", "treasureBox", "TruckAbility"}));
+    EXPECT_EQ(Furnish({}, six, all), (std::vector<std::string>{"Relic", "treasureBox", "droneBox", "TruckAbility"}));
     EXPECT_TRUE(FindAllInScene<SpecialRoomTimeCrack>().empty()) << "the earlier furnishings are gone";
 }
 

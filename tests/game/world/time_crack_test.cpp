@@ -99,4 +99,45 @@ TEST_F(TimeCrackTest, ARefusalEndsTheMeetingTooInEitherLanguage) {
     EXPECT_EQ(velun->resultText->text, "你拒绝了祝福");
 }
 
+/// On a phone there are no keys to answer with: the prompts and Velun's answers take a tap.
+/// The robot is put down in the crack and beside the character, since the touch sticks are no keys.
+class TouchTimeCrackTest : public TimeCrackTest {
+protected:
+    TouchTimeCrackTest() {
+        options.touch = true;
+        options.screenSize = {1080, 2340};
+    }
+
+    void Meet(Ref<Component> character) {
+        const auto crack = FindInScene<SpecialRoomTimeCrack>();
+        MinerRobot::instance->SetPosition(crack->portalInTrack->Position());
+        ASSERT_TRUE(Until([] { return GameManager::instance->minerInSpecialRoom; }, 3));
+        MinerRobot::instance->SetPosition(character->Position() + Vec3(-1, 0.5f, 0));
+        Wait(0.5f);
+    }
+};
+
+TEST_F(TouchTimeCrackTest, VelunIsAnsweredByTaps) {
+    Land(2);
+    const Ref<Velun> velun = FindInScene<Velun>();
+    Meet(velun);
+    EXPECT_EQ(velun->interactionText->Get<WorldText>()->text, "Tap here to listen");
+    ClickNode("prompt");
+    EXPECT_TRUE(velun->showBless);
+    EXPECT_TRUE(velun->buttonsText->Find("refuse")->Active());
+    ClickNode("keys/refuse");
+    EXPECT_TRUE(velun->interectionOver);
+    EXPECT_EQ(velun->resultText->text, "you reject bless");
+    EXPECT_TRUE(Saved("gotVelunBless"));
+}
+
+TEST_F(TouchTimeCrackTest, PipIsSpokenToByATap) {
+    Land(1, true);
+    const Ref<BoyStudent> pip = FindInScene<BoyStudent>();
+    Meet(pip);
+    ClickNode("prompt");
+    EXPECT_TRUE(DialogueCanvas::instance->dialoguing);
+    EXPECT_TRUE(Saved("talkedWithBoyStudent"));
+}
+
 }  // namespace

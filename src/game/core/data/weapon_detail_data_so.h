@@ -20,3 +20,14 @@ public:
     WeaponLevel thisWeaponLevel = WeaponLevel::Normal;
     WeaponType thisWeaponType = WeaponType::Bullet;
 };
+
+/// The interface texts' keys of a weapon's grade and family: "normalWeapon", "bulletType"; the family Empty has none.
+inline std::string_view WeaponLevelKey(WeaponDetailDataSO::WeaponLevel level) {
+    constexpr std::string_view keys[] = {"normalWeapon", "advancedWeapon", "legendWeapon"};
+    return keys[size_t(level)];
+}
+inline std::string_view WeaponTypeKey(WeaponType type) {
+    constexpr std::string_view keys[] = {"bulletType",       "mechanicalType", "electronicType",
+                                         "biochemistryType", "energyType",     ""};
+    return keys[size_t(type)];
+}

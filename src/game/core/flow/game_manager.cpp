@@ -22,6 +22,7 @@
 #include "game/ui_hub/options/game_pause_canvas.h"
 #include "game/ui_round/effects/effect_canvas.h"
 #include "game/ui_round/hud/main_canvas.h"
+#include "game/ui_round/tutorial/tips_data_manager.h"
 #include "game/world/tiles/tiles_grid_chunk_manager.h"
 
 // Early, so that everyone else finds it when created.
@@ -88,6 +89,7 @@ void GameManager::SetUpPlanet() {
 void GameManager::SetUpSpace() {
     MoneyManager::instance->TurnTemporaryDiamondToDiamond();
     BGMPlayerManager::instance->PlaySpaceBGM();
+    if (auto tips = TipsDataManager::instance) tips->EnterHub();
 }
 
 void GameManager::SetUpTutorial() {

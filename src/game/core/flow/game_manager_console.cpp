@@ -3,6 +3,7 @@
 #include "engine/input/input.h"
 #include "game/core/camera/main_cam.h"
 #include "game/core/flow/game_manager.h"
+#include "game/progression/experience/player_experience_manager.h"
 #include "game/ui_round/dialogue/dialogue_canvas.h"
 #include "game/ui_round/hud/main_canvas.h"
 
@@ -18,7 +19,8 @@ void GameManager::ConsoleController() {
     if (Down(Key::T) && DialogueCanvas::instance) DialogueCanvas::instance->DialogueBegin();
     if (Down(Key::O)) GameSpeedUp();
     if (Input::Up(Key::O)) GameSpeedDown();
-    // TODO(hub): L is PlayerExperienceManager AddLevelUpNeedExperience.
+    if (Down(Key::L) && PlayerExperienceManager::instance)
+        PlayerExperienceManager::instance->AddLevelUpNeedExperience();
     if (Down(Key::B)) GoToGameEndingScene();
     if (Down(Key::V) && MainCam::instance) MainCam::instance->ChangeRenderingMode();
     if (Down(Key::K) && MainCanvas::instance) MainCanvas::instance->ShowOrHideOptionsPanel();

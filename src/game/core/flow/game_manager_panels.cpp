@@ -35,15 +35,18 @@ void GameManager::RewardRelicChooseBegin() {
 }
 
 void GameManager::DeviceChooseBegin() {
-    // TODO(gear): BeginChoice(), then MainCanvas SpawnDeviceChoosePanel.
+    BeginChoice();
+    MainCanvas::instance->SpawnDeviceChoosePanel();
 }
 
 void GameManager::RewardMiningDeviceChooseBegin() {
-    // TODO(gear): BeginChoice(), then MainCanvas SpawnRewardMiningDevicePanel.
+    BeginChoice();
+    MainCanvas::instance->SpawnRewardMiningDevicePanel();
 }
 
 void GameManager::TruckAbilityChooseBegin() {
-    // TODO(gear): BeginChoice(), then MainCanvas SpawnTruckAbilityChoosePanel.
+    BeginChoice();
+    MainCanvas::instance->SpawnTruckAbilityChoosePanel();
 }
 
 void GameManager::WeaponChooseBegin() {

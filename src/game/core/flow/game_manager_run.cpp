@@ -21,10 +21,12 @@
 #include "game/ui_round/dialogue/dialogue_canvas.h"
 #include "game/ui_round/hud/main_canvas.h"
 #include "game/ui_round/hud/monster_wave_time_panel.h"
+#include "game/ui_round/tutorial/tips_data_manager.h"
 #include "game/world/level/level_map_data_so.h"
 
 void GameManager::LandingCompleted() {
     PlanetLandingShip::instance->SetActive(false);
+    if (auto tips = TipsDataManager::instance) tips->LandingOver();
     MinerRobot::instance->SetActive(true);
     MinerTruck::instance->SetActive(true);
     MinerRobotBackToTruck();
@@ -56,7 +58,7 @@ void GameManager::MinerRobotBackToTruck() {
     miner.node->SetParent(MinerTruck::instance->node);
     miner.node->SetLocalPosition({0, 0.25f, 0});
     thisGameState = GameState::TankMoving;
-    // TODO(tutorial): TipsDataManager's truck-move tip, if there is one.
+    if (auto tips = TipsDataManager::instance) tips->ShowTruckMoveTip();
     WeaponsManager::instance->WeaponsUpdateData();
     if (miner.thisMiningToolUsing == MinerRobot::MiningToolUsingEnum::Drill) miner.miningToolDrill->ColdDownFast();
 }
@@ -89,7 +91,7 @@ void GameManager::AllMonsterDead() {
     TruckLife::instance->NewWave();
     if (MonsterManager::instance->allWavesSpawned)
         MonsterWaveTimePanel::instance->HideMonsterWaveAndShowAllMonsterClearPanel();
-    // TODO(tutorial): TipsDataManager ShowShipLunchTip, if there is one.
+    if (auto tips = TipsDataManager::instance) tips->ShowShipLunchTip();
 }
 
 void GameManager::NewWaveBegin() {

@@ -8,6 +8,7 @@
 #include "game/core/records/player_round_manager.h"
 #include "game/core/records/round_data_manager.h"
 #include "game/core/save/data_persistence_manager.h"
+#include "game/progression/labs/labs.h"
 #include "game/progression/money/money_manager.h"
 #include "game/progression/unlocks/blue_print_and_unlock_manager.h"
 #include "game/ui_round/hud/main_canvas.h"
@@ -25,7 +26,7 @@ void BeginRun() {
 }
 
 void SetSail() {
-    // TODO(hub): LabDiamondAutoSpawner ShipSetSail, if there is one.
+    if (LabDiamondAutoSpawner::instance) LabDiamondAutoSpawner::instance->ShipSetSail();
     BeginRun();
 }
 

@@ -7,6 +7,7 @@
 #include "game/core/levels/data_manager.h"
 #include "game/truck/body/shields.h"
 #include "game/truck/miner_truck.h"
+#include "game/ui_round/tutorial/tips_data_manager.h"
 #include "game/world/tiles/tile_single.h"
 
 COMPONENT(PlanetLandingShip, Component, FIELDS(landingCompleted, landingShipTargetPos, landingSpeed, speedDown),
@@ -14,7 +15,7 @@ COMPONENT(PlanetLandingShip, Component, FIELDS(landingCompleted, landingShipTarg
 COMPONENT(BurnGroundBullet, Component);
 
 void PlanetLandingShip::OnStart() {
-    // TODO(tutorial): TipsDataManager ShowSkipLandTip.
+    if (auto tips = TipsDataManager::instance) tips->ShowSkipLandTip();
 }
 
 void PlanetLandingShip::OnFrame() {

@@ -2,6 +2,7 @@
 
 #include "engine/base/settings.h"
 #include "engine/scene/scene.h"
+#include "game/ui_hub/developer/debug_canvas.h"
 
 COMPONENT(DebugManager, Component, ORDER(-600),
           FIELDS(skipSpawnMonsterWaitingTime, newWaveTruckStoreFullLife, noMonsters, noWeapons, monsterTimeCanBack,
@@ -10,7 +11,10 @@ COMPONENT(DebugManager, Component, ORDER(-600),
           OPERATIONS(LoadData, SaveData, ResetData, ChangeValue));
 
 void DebugManager::OnStart() {
-    // TODO(hub): if there is a DebugCanvas: hide it unless showDebugFunctions is on; in any case its ShowButtons.
+    const auto canvas = DebugCanvas::instance;
+    if (!canvas) return;
+    if (!showDebugFunctions) canvas->SetActive(false);
+    canvas->ShowButtons();
 }
 
 void DebugManager::LoadData() {

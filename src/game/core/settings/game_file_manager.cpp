@@ -13,6 +13,7 @@
 #include "game/progression/unlocks/planet_progress_manager.h"
 #include "game/progression/unlocks/relic_unlock_manager.h"
 #include "game/truck/data/weapons_data_fix_manager.h"
+#include "game/ui_round/tutorial/tips_data_manager.h"
 
 COMPONENT(GameFileManager, Component, OPERATIONS(ResetGameFile));
 
@@ -30,7 +31,7 @@ void GameFileManager::ResetGameFile() {
     IfPresent(&MoneyManager::ResetData);
     IfPresent(&MoneySpentManager::ResetAllValues);
     IfPresent(&BluePrintAndUnlockManager::ResetData);
-    // TODO(tutorial): TipsDataManager's reset.
+    IfPresent(&TipsDataManager::ResetData);
     IfPresent(&WeaponsDataFixManager::ResetAllData);
     IfPresent(&PlayerRoundManager::ResetData);
     IfPresent(&PlanetProgressManager::ResetData);

@@ -14,6 +14,7 @@
 #include "game/mining/robot/miner_robot.h"
 #include "game/progression/money/money_manager.h"
 #include "game/truck/miner_truck.h"
+#include "game/ui_round/tutorial/open_scene_events_manager.h"
 #include "game/world/level/level_map_data_so.h"
 
 COMPONENT(MineralSingle, Component,
@@ -190,7 +191,7 @@ void MineralSingle::TruckGetMineral() {
         case MineralType::Gold:
             color = ColorManager::instance->goldColor;
             MoneyManager::instance->AddGold(worth);
-            // TODO(tutorial): in the tutorial, OpenSceneEventsManager AddGoldCount(worth).
+            if (auto tutorial = OpenSceneEventsManager::instance) tutorial->AddGoldCount(worth);
             break;
         case MineralType::Diamond:
             color = ColorManager::instance->diamondColor;

@@ -9,6 +9,8 @@
 #include "game/core/levels/run_holders.h"
 #include "game/core/records/round_data_manager.h"
 #include "game/core/settings/player_prefs_manager.h"
+#include "game/mining/devices/active_devices.h"
+#include "game/mining/devices/devices_manager.h"
 #include "game/mining/minerals/miner_robot_bag.h"
 #include "game/mining/robot/miner_animation.h"
 #include "game/mining/robot/miner_display.h"
@@ -21,6 +23,7 @@
 #include "game/truck/miner_truck.h"
 #include "game/truck/weapons/weapons_manager.h"
 #include "game/ui_round/hud/mobile_canvas.h"
+#include "game/ui_round/tutorial/tips_data_manager.h"
 #include "game/world/tiles/ground_tiles_map_manager.h"
 #include "game/world/tiles/tiles_grid_chunk_manager.h"
 
@@ -188,7 +191,8 @@ float MinerRobot::TruckBoost() const {
 
 float MinerRobot::FlightSpeed() const {
     float speed = moveSpeed * TruckBoost();
-    // TODO(gear): with gotEnergySteelPipeBuff, multiply by 1 + 0.3 * the energy steel pipe device's power.
+    if (gotEnergySteelPipeBuff && DevicesManager::instance && DevicesManager::instance->energySteelPipeDevice)
+        speed *= 1 + 0.3f * DevicesManager::instance->energySteelPipeDevice->power;
     if (drillTypeBSpeedUp) speed *= 2.15f;
     return speed;
 }
@@ -208,7 +212,7 @@ void MinerRobot::WatchTruck() {
         MinerRobotBag::instance->CollectAllMinerals();
     } else if (distanceToTruck > handOverDistance && closeEnough) {
         closeEnough = false;
-        // TODO(tutorial): TipsDataManager ShowBackToTruckTip, when there is one.
+        if (auto tips = TipsDataManager::instance) tips->ShowBackToTruckTip();
     }
 }
 

@@ -71,8 +71,11 @@ public:
 
     void DrillTypeBSpeedUP();
     void DrillTypeBBuffOver();
-    void MinerRobotGetEnergySteelPipeBuff() { gotEnergySteelPipeBuff = true; }
-    void MinerRobotLoseEnergySteelPipeBuff() { gotEnergySteelPipeBuff = false; }
+    /// Pipes may overlap: the bonus lasts until the robot has left the last of them.
+    void MinerRobotGetEnergySteelPipeBuff() { gotEnergySteelPipeBuff = ++pipesAround > 0; }
+    void MinerRobotLoseEnergySteelPipeBuff() {
+        gotEnergySteelPipeBuff = (pipesAround = std::max(pipesAround - 1, 0)) > 0;
+    }
     /// Taking a chest or a box does not slow the robot.
     void PickUpSlowDown() {}
 
@@ -89,4 +92,6 @@ private:
     void ReportCell();
     void WatchTruck();
     void WatchDepth();
+
+    int pipesAround = 0;
 };

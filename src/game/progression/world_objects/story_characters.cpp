@@ -17,6 +17,7 @@ COMPONENT(Velun, Component,
                  audioSource, fftWinfow, fs, velunImage),
           OPERATIONS(ShowBless, AcceptBless, RejectBless));
 COMPONENT(BoyStudent, Component, FIELDS(interactionText, showIntereationText, talking), OPERATIONS(BeginTalk));
+COMPONENT(CharacterTap, Component, FIELDS(answer));
 
 namespace {
 
@@ -52,7 +53,7 @@ void Velun::OnFrame() {
     const float loudest = *std::ranges::max_element(fs);
     velunImage->node->SetLocalScale(1 + 0.1f * loudest);
     if (interectionOver) return;
-    if (showInteraction && Input::Down(Key::Space)) ShowBless();
+    if (Input::Down(Key::Space)) Listen();
     if (!showBless) return;
     if (Input::Down(Key::Y)) {
         AcceptBless();
@@ -65,6 +66,10 @@ void Velun::OnTriggerEnter(Collider& other) {
     if (!IsRobot(other) || interectionOver) return;
     showInteraction = true;
     Show(interactionText, !showBless);
+}
+
+void Velun::Listen() {
+    if (showInteraction && !interectionOver) ShowBless();
 }
 
 void Velun::ShowBless() {
@@ -95,7 +100,11 @@ void Velun::InteractionOver() {
 }
 
 void BoyStudent::OnFrame() {
-    if (talking || !showIntereationText || !Input::Down(Key::Space)) return;
+    if (Input::Down(Key::Space)) Talk();
+}
+
+void BoyStudent::Talk() {
+    if (talking || !showIntereationText) return;
     talking = true;
     interactionText->SetActive(false);
     BeginTalk();
@@ -110,4 +119,20 @@ void BoyStudent::OnTriggerEnter(Collider& other) {
 void BoyStudent::BeginTalk() {
     DialogueCanvas::instance->BoyStudentDialogue();
     RememberMeeting("talkedWithBoyStudent");
+}
+
+void CharacterTap::OnPointerDown(const PointerEvent&) {
+    if (const auto pip = GetInParents<BoyStudent>()) {
+        pip->Talk();
+        return;
+    }
+    const auto velun = GetInParents<Velun>();
+    if (!velun || velun->interectionOver) return;
+    if (answer == Answer::Listen) {
+        velun->Listen();
+    } else if (velun->showBless && answer == Answer::Accept) {
+        velun->AcceptBless();
+    } else if (velun->showBless) {
+        velun->RejectBless();
+    }
 }

@@ -25,6 +25,8 @@ public:
     void OnFrame() override;
     void OnTriggerEnter(Collider& other) override;
 
+    /// Space, or a tap on the prompt: she offers her blessing, once the robot has come near.
+    void Listen();
     void ShowBless();
     void AcceptBless();
     void RejectBless();
@@ -42,5 +44,16 @@ public:
     void OnFrame() override;
     void OnTriggerEnter(Collider& other) override;
 
+    /// Space, or a tap on the prompt: he begins, if the robot has come near and he has not talked yet.
+    void Talk();
     void BeginTalk();
+};
+
+/// A touch screen has no Space, Y or N: the prompt over a character, and Velun's two answers, take a tap instead.
+class CharacterTap : public Component {
+public:
+    enum class Answer { Listen, Accept, Refuse };
+    Answer answer = Answer::Listen;
+
+    void OnPointerDown(const PointerEvent&) override;
 };

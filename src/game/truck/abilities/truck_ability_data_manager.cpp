@@ -3,6 +3,7 @@
 #include "engine/base/random.h"
 #include "engine/scene/scene.h"
 #include "game/core/data/truck_ability_data_so.h"
+#include "game/truck/abilities/truck_ability_base.h"
 #include "game/truck/truck_manager.h"
 
 #define LIST_ABILITY_VALUE(ability, current, next, ...) , current, next
@@ -40,7 +41,7 @@ void TruckAbilityDataManager::SetData() {
 void TruckAbilityDataManager::GetTruckAbility(Ref<TruckAbilityDataSO> ability) {
     LevelUp(ability->abilityName);
     SetData();
-    // TODO(gear): TruckAbilityManager's ActiveController(ability).
+    if (TruckAbilityManager::instance) TruckAbilityManager::instance->ActiveController(ability);
 }
 
 void TruckAbilityDataManager::Grant(std::string_view abilityName) {

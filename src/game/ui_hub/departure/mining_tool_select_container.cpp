@@ -53,7 +53,7 @@ std::string LetterOf(int index) { return {char('A' + index)}; }
 void MiningToolSelectContainer::OnStart() {
     if (!miningToolDataSO->unlocked) return;
     SpawnChildTypeButtons();
-    childTypeIndex = Service<Settings>().GetIndex(SettingKey(), childTypeCount);
+    LoadChildTypeIndex();
     ShowAllChildTypeButtonsUnlockState();
     ShowCurrentChildTypeButton();
 }
@@ -81,14 +81,24 @@ void MiningToolSelectContainer::ClickThis() {
 
 void MiningToolSelectContainer::ChildTypeButtonClick(int typeIndex) {
     childTypeIndex = typeIndex;
-    Service<Settings>().SetInt(SettingKey(), childTypeIndex);
+    SaveChildTypeIndex();
     ShowCurrentChildTypeButton();
     ClickThis();
+}
+
+void MiningToolSelectContainer::SetChildTypeButtonUnlockState(Ref<ChildTypeButton> button, bool unlocked) {
+    button->SetUnlockedState(unlocked);
 }
 
 std::string MiningToolSelectContainer::SettingKey() const {
     return miningToolDataSO->miningToolNameFixed + "ChildTypeIndex";
 }
+
+void MiningToolSelectContainer::LoadChildTypeIndex() {
+    childTypeIndex = Service<Settings>().GetIndex(SettingKey(), childTypeCount);
+}
+
+void MiningToolSelectContainer::SaveChildTypeIndex() { Service<Settings>().SetInt(SettingKey(), childTypeIndex); }
 
 void MiningToolSelectContainer::SpawnChildTypeButtons() {
     for (auto button : std::exchange(childTypeButtonList, {})) button->node->DestroyNow();
@@ -98,17 +108,24 @@ void MiningToolSelectContainer::SpawnChildTypeButtons() {
         button->index = i;
         button->node->name = LetterOf(i);
         button->SetActive(true);
-        button->node->SetLocalPosition({70 * (i - 1), button->node->LocalPosition().y, 0});
+    }
+    SortChildTypeButtons();
+}
+
+void MiningToolSelectContainer::SortChildTypeButtons() {
+    for (int i = 0; auto button : childTypeButtonList) {
+        button->node->SetLocalPosition({70 * (i++ - 1), button->node->LocalPosition().y, 0});
     }
 }
 
 void MiningToolSelectContainer::ShowAllChildTypeButtonsUnlockState() {
     const std::string tool = Capitalized(miningToolDataSO->miningToolNameFixed);
     for (auto button : childTypeButtonList) {
-        button->bluePrintNameString = fmt::format("miningTool{}Type{}Got", tool, LetterOf(button->index));
-        button->price = ChildTypeOf(*miningToolDataSO, button->index).price;
-        button->SetUnlockedState(button->index == 0 || BluePrintAndUnlockManager::instance->GetValueByString(
-                                                           button->bluePrintNameString) == 1);
+        button->SetBluePrintNameString(fmt::format("miningTool{}Type{}Got", tool, LetterOf(button->index)));
+        button->SetPrice(ChildTypeOf(*miningToolDataSO, button->index).price);
+        SetChildTypeButtonUnlockState(
+            button, button->index == 0 ||
+                        BluePrintAndUnlockManager::instance->GetValueByString(button->bluePrintNameString) == 1);
     }
 }
 

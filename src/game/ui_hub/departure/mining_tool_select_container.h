@@ -33,10 +33,14 @@ public:
     void ButtonClickDown() { ClickThis(); }
     /// Chooses the sub-model, and with it the tool.
     void ChildTypeButtonClick(int typeIndex);
+    void SetChildTypeButtonUnlockState(Ref<ChildTypeButton> button, bool unlocked);
 
 private:
     std::string SettingKey() const;
+    void LoadChildTypeIndex();
+    void SaveChildTypeIndex();
     void SpawnChildTypeButtons();
+    void SortChildTypeButtons();
     void ShowAllChildTypeButtonsUnlockState();
     void ShowCurrentChildTypeButton();
     void ShowChildTypeData();
@@ -56,6 +60,8 @@ public:
 
     void SetUnlockedState(bool value);
     void SetLockedColor();
+    void SetBluePrintNameString(std::string flagName) { bluePrintNameString = std::move(flagName); }
+    void SetPrice(int diamonds) { price = diamonds; }
     /// The card then replaces its buttons, this one included.
     void UnlockCurrentChildType();
 

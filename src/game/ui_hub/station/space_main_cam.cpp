@@ -3,6 +3,7 @@
 #include "engine/anim/tween.h"
 #include "engine/scene/scene.h"
 #include "engine/ui/fitted_view.h"
+#include "game/progression/labs/labs.h"
 #include "game/ui_hub/departure/space_child_ship.h"
 
 COMPONENT(SpaceMainCam, Component,
@@ -28,6 +29,7 @@ void SpaceMainCam::FocusToChildShip() { ChangeState(ChildShip, SpaceChildShip::i
 
 void SpaceMainCam::ChangeState(SpaceMainCamState state, Ref<Node> anchor, float size) {
     thisSpaceMainCamState = state;
+    if (LabsManager::instance) LabsManager::instance->ShowLab();
     TweenMove(node, {anchor->Position().x + 0.5f, anchor->Position().y, Position().z}, glideSeconds);
     TweenField(Get<FittedView>(), &FittedView::size, size, glideSeconds);
 }

@@ -11,9 +11,11 @@
 #include "game/core/records/round_data_manager.h"
 #include "game/core/save/data_persistence_manager.h"
 #include "game/core/settings/debug_manager.h"
+#include "game/mining/devices/devices_manager.h"
 #include "game/mining/minerals/miner_robot_bag.h"
 #include "game/mining/robot/miner_robot.h"
 #include "game/progression/labs/lab_data_manager.h"
+#include "game/progression/labs/labs.h"
 #include "game/progression/money/free_upgrade_manager.h"
 #include "game/progression/money/money_manager.h"
 #include "game/progression/money/money_spent_manager.h"
@@ -40,7 +42,7 @@ void RollWindfall(const std::string& stem) {
 
 void ReloadWhatUpgradesAffect() {
     if (WeaponsManager::instance) WeaponsManager::instance->GetWeapons();
-    // TODO(gear): DevicesManager UpdateData.
+    if (DevicesManager::instance) DevicesManager::instance->UpdateData();
     MinerRobot::instance->LoadData();
     TruckLife::instance->UpdateSlider();
     MinerTruck::instance->LoadData();
@@ -123,7 +125,7 @@ bool UpgradeContainer::BuyWithDiamonds() {
     LabDataManager::instance->SaveAllLevelsPermanent();
     DataPersistenceManager::SaveSlot();
     ShowNewLevel();
-    // TODO(hub): LabsManager, if there is one, reloads its labs (UpdateLabsData).
+    if (LabsManager::instance) LabsManager::instance->UpdateLabsData();
     return true;
 }
 

@@ -13,6 +13,7 @@
 #include "game/core/platform/platform_manager.h"
 #include "game/core/save/data_persistence_manager.h"
 #include "game/monsters/monster_manager.h"
+#include "game/progression/labs/labs.h"
 #include "game/progression/money/money_manager.h"
 #include "game/progression/money/money_spent_manager.h"
 #include "game/progression/unlocks/blue_print_and_unlock_manager.h"
@@ -263,7 +264,7 @@ void UpgradePanel::ReallocateAllDiamondsButtonClick() {
     GameManager::instance->ResetAllLevels();
     InitPages();
     MoneySpentManager::instance->ResetAllValues();
-    // TODO(hub): LabsManager, if there is one, reloads its labs (UpdateLabsData).
+    if (LabsManager::instance) LabsManager::instance->UpdateLabsData();
     DataPersistenceManager::SaveSlot();
 }
 

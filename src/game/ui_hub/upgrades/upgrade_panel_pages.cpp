@@ -3,6 +3,7 @@
 #include "engine/scene/scene.h"
 #include "game/core/data/upgrade_panel_data_so.h"
 #include "game/core/flow/game_manager.h"
+#include "game/mining/devices/devices_manager.h"
 #include "game/mining/robot/miner_robot.h"
 #include "game/progression/unlocks/blue_print_and_unlock_manager.h"
 #include "game/truck/weapons/weapon_kinds.h"
@@ -24,8 +25,8 @@ bool OnLevelWithoutMining() {
     return GameManager::instance->thisGameScene == GameScene::Planet && level && level->noMining;
 }
 
-bool HasDevice([[maybe_unused]] const std::string& name) {
-    return false;  // TODO(gear): DevicesManager's GetUnlockedValueByString(name).
+bool HasDevice(const std::string& name) {
+    return DevicesManager::instance && DevicesManager::instance->GetUnlockedValueByString(name);
 }
 
 }  // namespace

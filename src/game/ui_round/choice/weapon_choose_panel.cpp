@@ -13,6 +13,7 @@
 #include "game/truck/weapons/get_weapons_manager.h"
 #include "game/truck/weapons/weapons_manager.h"
 #include "game/ui_round/dialogue/dialogue_canvas.h"
+#include "game/ui_round/tutorial/tips_data_manager.h"
 
 COMPONENT(WeaponChooseContainer, ChoiceCard,
           FIELDS(weaponName, currentWeaponDetailDataSO, weaponNameText, weaponDescriptionText, weaponLevelText,
@@ -26,8 +27,6 @@ COMPONENT(WeaponChoosePanel, ChoicePanel,
 namespace {
 
 constexpr int offerSize = 3;
-constexpr const char* levelKeys[] = {"normalWeapon", "advancedWeapon", "legendWeapon"};
-constexpr const char* typeKeys[] = {"bulletType", "mechanicalType", "electronicType", "biochemistryType", "energyType"};
 
 }  // namespace
 
@@ -54,10 +53,10 @@ void WeaponChooseContainer::ShowDetail() {
     weaponIconImage->node->SetLocalScale(1.25f * weapon.uiImageSizeMultiplier);
 
     const WeaponChoosePanel& panel = *WeaponChoosePanel::instance;
-    const size_t level = size_t(weapon.thisWeaponLevel), type = size_t(weapon.thisWeaponType);
+    const size_t level = size_t(weapon.thisWeaponLevel);
     Get<Image>()->color = std::array{panel.normalColor, panel.advancedColor, panel.legendColor}[level];
-    weaponLevelText->text = Words::GetUILocalisedValue(levelKeys[level]);
-    weaponTypeText->text = type < std::size(typeKeys) ? Words::GetUILocalisedValue(typeKeys[type]) : "";
+    weaponLevelText->text = Words::GetUILocalisedValue(WeaponLevelKey(weapon.thisWeaponLevel));
+    weaponTypeText->text = Words::GetUILocalisedValue(WeaponTypeKey(weapon.thisWeaponType));
 }
 
 void WeaponChooseContainer::Pick() { GetInParents<WeaponChoosePanel>()->ChooseWeapon(weaponName); }
@@ -112,7 +111,7 @@ void WeaponChoosePanel::ChooseWeapon(const std::string& weaponName) {
 
 void WeaponChoosePanel::ChooseOver() {
     if (!Close(0.25f, 0.25f)) return;
-    // TODO(tutorial): TipsDataManager ShowLandCompletedTip, if there is one.
+    if (auto tips = TipsDataManager::instance) tips->ShowLandCompletedTip();
     GameManager::instance->WeaponChooseEnd();
     if (!isFirstWeaponChoose) return;
     const RelicUnlockManager& rewards = *RelicUnlockManager::instance;

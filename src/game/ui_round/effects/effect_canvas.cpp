@@ -4,6 +4,7 @@
 #include "engine/render/camera.h"
 #include "engine/render/screen.h"
 #include "engine/scene/scene.h"
+#include "engine/ui/canvas.h"
 #include "engine/ui/image.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/text.h"
@@ -12,11 +13,12 @@
 #include "game/truck/miner_truck.h"
 #include "game/ui_hub/focus/controller_select_panel.h"
 #include "game/ui_round/effects/overlays.h"
+#include "game/ui_round/tutorial/tip_container.h"
 
 COMPONENT(EffectCanvas, Component,
           FIELDS(canSpawnHittedEffect, descriptionPanel, relicForWeaponDetailPanel, descriptionTitleText,
                  descriptiobDescriptionText, upgradeIntroductionPanel, controllerSelectPanel, tipsRootPanel,
-                 truckScreenPos, truckPosIconImage, enterCaveMask),
+                 tipsContainerList, truckScreenPos, truckPosIconImage, enterCaveMask),
           OPERATIONS(ShowDescriptionPanel, HideDescriptionPanel, ShowUpgradeIntroductionPanel,
                      ShowRelicForWeaponDetailPanel, SpawnTruckHittedEffectMask, EnterCaveMaskFadeIn,
                      EnterCaveMaskFadeOut));
@@ -26,6 +28,8 @@ namespace {
 constexpr float tooltipSeconds = 0.15f;
 constexpr float screenMargin = 12;
 constexpr float markerInset = 30;  ///< Pixels, toward the robot.
+constexpr float tipStacking = 200;
+constexpr float highlightPadding = 24;
 
 /// Ends the panel a line below its text, which hangs from its top and grows.
 void FitHeight(RectTransform& panel, Text& text) {
@@ -121,4 +125,26 @@ Ref<AddMoneyUIEffect> EffectCanvas::SpawnNewAddDiamondUIEffect() {
 void EffectCanvas::SetGuidesShown(bool shown) {
     controllerSelectPanel->SetActive(shown);
     tipsRootPanel->SetActive(shown);
+}
+
+Ref<TipContainer> EffectCanvas::ShowTipMidDown(const std::string& text, std::string_view skipKey, std::string_view next,
+                                               Ref<Node> highlight) {
+    using enum TipContainer::SkipType;
+    const auto card = Spawn<TipContainer>("UIPrefab/tipPanelMidDown", tipsRootPanel->node);
+    card->ShowText(text);
+    if (skipKey == "space") card->SetSkipType(SpaceKeyDown);
+    if (skipKey == "wasd") card->SetSkipType(WASDKeyDown);
+    card->SetTargetNextTipFunctionName(std::string(next));
+    EraseDead(tipsContainerList);
+    if (!tipsContainerList.empty())
+        card->node->SetLocalPosition(card->node->LocalPosition() + Axis::up * (tipStacking * tipsContainerList.size()));
+    tipsContainerList.push_back(card);
+    if (highlight) {
+        const auto frame = Spawn<Image>("UIPrefab/heightLightPanelBox", node);
+        const Bounds target = ScreenBounds(*highlight);
+        frame->SetPosition({target.Center(), 0});
+        frame->Get<RectTransform>()->SetSize(target.Size() / Canvas::Scale() + highlightPadding);
+        card->SetTargetRectTransform(frame);
+    }
+    return card;
 }

@@ -9,6 +9,7 @@ class RectTransform;
 class RelicForWeaponDetailPanel;
 class StuffRemindIconContainer;
 class Text;
+class TipContainer;
 
 /// The canvas over the heads-up display, for what comes and goes: tooltips, flashes, markers and pop-ups.
 /// What it spawns destroys itself.
@@ -24,6 +25,7 @@ public:
     Ref<RectTransform> upgradeIntroductionPanel;
     Ref<RectTransform> controllerSelectPanel;  ///< The scene's focus ring.
     Ref<RectTransform> tipsRootPanel;
+    std::vector<Ref<TipContainer>> tipsContainerList;  ///< The hint cards on the screen, the oldest first.
     Vec2 truckScreenPos;
     Ref<Image> truckPosIconImage;
     Ref<Image> enterCaveMask;
@@ -52,6 +54,12 @@ public:
     /// The caller places the pop-up and sets its count.
     Ref<AddMoneyUIEffect> SpawnNewAddMoneyUIEffect();
     Ref<AddMoneyUIEffect> SpawnNewAddDiamondUIEffect();
+
+    /// A hint card at the bottom middle, above those already there. Its skip key is "space", "wasd" or none; `next`
+    /// names the tip manager's operation that shows the hint after it; `highlight`, if any, is framed until it goes.
+    Ref<TipContainer> ShowTipMidDown(const std::string& text, std::string_view skipKey = {}, std::string_view next = {},
+                                     Ref<Node> highlight = {});
+    void TipContainerFadeOut(Ref<TipContainer> tipContainer) { std::erase(tipsContainerList, tipContainer); }
 
     /// The focus ring and the tips make way for a conversation.
     void ShowControllerSelectPanel() { SetGuidesShown(true); }

@@ -8,6 +8,8 @@
 #include "engine/ui/text.h"
 #include "game/core/flow/game_manager.h"
 #include "game/core/platform/platform_manager.h"
+#include "game/mining/devices/device_base.h"
+#include "game/truck/abilities/truck_ability_base.h"
 
 COMPONENT(AbilityContainer, Component,
           FIELDS(abilityIconImage, abilityKeyText, rectTransform, percent, sizeMultiplier, cantUseIamge),
@@ -26,7 +28,8 @@ constexpr int keyedSlots = 8;
 void AbilityContainer::OnClick() {
     if (percent < 1 || GameManager::instance->gamePausing) return;
     PunchScale(node, 0.15f, 0.25f).RealTime();
-    // TODO(gear): currentDeviceBase's DeviceInvoke, then currentTruckAbilityBase's AbilityTrigger, each if it is set.
+    if (currentDeviceBase) currentDeviceBase->DeviceInvoke();
+    if (currentTruckAbilityBase) currentTruckAbilityBase->AbilityTrigger();
 }
 
 void AbilityContainer::RenderCDMask(float charge) {

@@ -7,6 +7,7 @@
 #include "game/progression/money/money_manager.h"
 #include "game/progression/relics/relic_manager.h"
 #include "game/progression/unlocks/relic_unlock_manager.h"
+#include "game/ui_round/choice/devices_choose_panel.h"
 #include "game/ui_round/choice/weapon_choose_panel.h"
 #include "game/ui_round/hud/main_canvas.h"
 #include "game/ui_round/relics/relic_choose_panel.h"
@@ -58,11 +59,15 @@ void MainCanvas::SpawnWeaponChoosePanelFast() {
 }
 
 void MainCanvas::SpawnDeviceChoosePanel() {
-    // TODO(gear): the device choice, under devicePanelsRoot.
+    SpawnPanel("UIPrefab/devicesChoosePanel", "UIPrefabMobile/devicesChoosePanel_mobile", devicePanelsRoot);
 }
 
 void MainCanvas::SpawnRewardMiningDevicePanel() {
-    // TODO(gear): the choice among this round's devices, under devicePanelsRoot.
+    const auto panel = Spawn<DevicesChoosePanel>("UIPrefab/devicesChoosePanel", devicePanelsRoot);
+    panel->thisDevicesChoosePanelType = DevicesChoosePanel::DevicesChoosePanelType::custom;
+    panel->customDevicesNameList = RelicUnlockManager::instance->thisRoundMiningDeviceList;
+    panel->OpenFast();
+    panel->isRewardMiningDevice = true;
 }
 
 void MainCanvas::SpawnTruckAbilityChoosePanel() { Spawn("UIPrefab/truckAbilityChoosePanel", node); }
@@ -86,5 +91,5 @@ void MainCanvas::SpawnGameOverPanelDelay() {
 }
 
 void MainCanvas::SpawnGameOverPanelInOpenSceneDelay() {
-    // TODO(tutorial): the tutorial's defeat panel, spawned under this node.
+    SpawnPanel("UIPrefab/openSceneGameOverPanel", "UIPrefabMobile/openSceneGameOverPanel", node);
 }

@@ -7,6 +7,9 @@
 #include "engine/ui/text.h"
 #include "game/core/flow/game_manager.h"
 #include "game/core/localisation/localisation_system.h"
+#include "game/mining/devices/devices_manager.h"
+#include "game/mining/devices/passive_devices.h"
+#include "game/mining/minerals/miner_robot_bag.h"
 #include "game/monsters/monster_manager.h"
 #include "game/progression/money/money_manager.h"
 
@@ -62,12 +65,13 @@ void PlayerExperiencePanel::UpdateSliderValueText(std::string text) { sliderValu
 COMPONENT(RobotBagPanel, Component, FIELDS(teleportChargeSlider, showTeleportChaegeSlider));
 
 void RobotBagPanel::OnStart() {
-    // TODO(gear): showTeleportChaegeSlider is DevicesManager's deviceMineralTeleportUnlocked.
+    showTeleportChaegeSlider = DevicesManager::instance && DevicesManager::instance->deviceMineralTeleportUnlocked;
     teleportChargeSlider->SetActive(showTeleportChaegeSlider);
 }
 
 void RobotBagPanel::OnFrame() {
-    // TODO(gear): while showTeleportChaegeSlider, teleportChargeSlider shows MineralTeleportDevice's teleportTimer.
+    if (showTeleportChaegeSlider && MinerRobotBag::instance && MineralTeleportDevice::instance)
+        teleportChargeSlider->SetValue(MineralTeleportDevice::instance->teleportTimer);
 }
 
 COMPONENT(GiveAwayProgressPanel, Component, FIELDS(progressSlider, progressValueText, giveAwayIconImage),

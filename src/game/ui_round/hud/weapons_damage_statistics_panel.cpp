@@ -7,6 +7,7 @@
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/text.h"
 #include "game/core/data/weapon_detail_data_so.h"
+#include "game/core/localisation/localisation_system.h"
 #include "game/core/settings/game_options_manager.h"
 #include "game/truck/weapons/weapons_damage_statistics_manager.h"
 #include "game/truck/weapons/weapons_manager.h"
@@ -96,7 +97,9 @@ void WeaponsDamageStatisticsPanel::UpdatePanel() {
     if (resetDataButton) resetDataButton->SetActive(showStatistics);
     if (!showOrHideStatisticsButton) return;
     showOrHideStatisticsButton->Get<Image>()->color = showStatistics ? Color::green : Color::yellow;
-    showOrHideStatisticsButton->GetInChildren<Text>()->text = showStatistics ? "show DPS" : "hide DPS";
+    showOrHideStatisticsButton->GetInChildren<Text>()->text = showStatistics
+                                                                  ? LocalisationSystem::Pick("show DPS", "显示DPS")
+                                                                  : LocalisationSystem::Pick("hide DPS", "隐藏DPS");
 }
 
 void WeaponsDamageStatisticsPanel::ShowOrHideStatisticsButtonClick() {

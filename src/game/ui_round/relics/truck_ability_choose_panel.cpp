@@ -6,6 +6,7 @@
 #include "game/core/data/truck_ability_data_so.h"
 #include "game/core/flow/game_manager.h"
 #include "game/core/localisation/localisation_system.h"
+#include "game/truck/abilities/truck_ability_data_manager.h"
 
 COMPONENT(TruckAbilityChooseContainer, ContainerBase,
           FIELDS(currentTruckAbilityDataSO, currentAbilityLevel, titleText, descriptionText, specialValueText,
@@ -18,8 +19,8 @@ COMPONENT(TruckAbilityChoosePanel, ChoicePanel,
 
 namespace {
 
-std::string ValueNamed([[maybe_unused]] const std::string& name) {
-    return FormatNumber(0.f);  // TODO(gear): TruckAbilityDataManager's GetValueByString(name).
+std::string ValueNamed(const std::string& name) {
+    return FormatNumber(TruckAbilityDataManager::instance->GetValueByString(name));
 }
 
 std::string NextLevelLines(const TruckAbilityDataSO& ability) {
@@ -48,7 +49,7 @@ void TruckAbilityChooseContainer::ShowContainer() {
     iconImage->sprite = ability.abilityIcon;
     titleText->text = LocalisationSystem::Pick(ability.abilityName, ability.abilityNameCH);
     descriptionText->text = LocalisationSystem::Pick(ability.abilityDescription, ability.abilityDescriptionCH);
-    // TODO(gear): currentAbilityLevel is TruckAbilityDataManager's GetLevelByString(ability.abilityName).
+    currentAbilityLevel = TruckAbilityDataManager::instance->GetLevelByString(ability.abilityName);
     const bool held = currentAbilityLevel != 0;
     specialValueText->text = held ? NextLevelLines(ability) : "";
     currentLevelText->text = held ? fmt::format("lv: {}", currentAbilityLevel + 1) : "";
@@ -66,8 +67,7 @@ void TruckAbilityChoosePanel::ShowRefreshButtonText() {
 }
 
 void TruckAbilityChoosePanel::SpawnContainers() {
-    // TODO(gear): the offer is TruckAbilityDataManager's GetTargetTruckAbilityDataSOs(offered).
-    const std::vector<Ref<TruckAbilityDataSO>> offer;
+    const auto offer = TruckAbilityDataManager::instance->GetTargetTruckAbilityDataSOs(offered);
     Deal(containerList, containerPrefab, offer, [](TruckAbilityChooseContainer& card, Ref<TruckAbilityDataSO> ability) {
         card.SetTruckAbilityDataSO(ability);
     });
@@ -82,9 +82,9 @@ void TruckAbilityChoosePanel::RefreshButton() {
     ShowRefreshButtonText();
 }
 
-void TruckAbilityChoosePanel::ChooseTruckAbilittyContainer([[maybe_unused]] TruckAbilityChooseContainer& container) {
+void TruckAbilityChoosePanel::ChooseTruckAbilittyContainer(TruckAbilityChooseContainer& container) {
     if (!Close(0.25f, 0.25f)) return;
-    // TODO(gear): TruckAbilityDataManager's GetTruckAbility(container.currentTruckAbilityDataSO).
+    TruckAbilityDataManager::instance->GetTruckAbility(container.currentTruckAbilityDataSO);
     AudioManager::instance->PlayClip("Audio/truckUpgradeAudio");
     GameManager::instance->TruckAbilityChooseEnd();
 }

@@ -39,7 +39,7 @@ public:
     void LoadData() { refreshLastTime = RefreshCount(); }
     void ShowRefreshButtonText();
     void SpawnContainers() override;
-    void SortContainers() { LineUp(distanceBetweenContainers, sortVertical, offered); }
+    void SortContainers() { LineUp(distanceBetweenContainers, sortVertical); }
     void RefreshButton();
     void ChooseTruckAbilittyContainer(TruckAbilityChooseContainer& container);
 

@@ -69,9 +69,6 @@ void NoiseMapReader::SpawnRoomsStuff() {
     const auto stuff = [this](std::vector<Vec2>& rooms, int count, std::string_view path) {
         for (int i = 0; i < count && !rooms.empty(); ++i) Furnish(path, DrawRoom(rooms));
     };
-    const auto hollows = [](std::vector<Vec2>& rooms, int count) {
-        for (int i = 0; i < count && !rooms.empty(); ++i) DrawRoom(rooms);
-    };
 
     chests(bigRoomPointsList, deviceCount, DrawShallowestRoom, TreasureType::Device);
     chests(bigRoomPointsList, bluePrintCount, DrawRoom, TreasureType::BluePrint);
@@ -80,8 +77,7 @@ void NoiseMapReader::SpawnRoomsStuff() {
 
     chests(smallRoomPointsList, relicCount, DrawRoom, std::nullopt);
     stuff(smallRoomPointsList, treasureBoxCount, "Prefab/treasureMinerals/treasureBox");
-    // TODO(gear): a drone box waits in each of these rooms ("Prefab/treasureMinerals/droneBox").
-    hollows(smallRoomPointsList, droneCount);
+    stuff(smallRoomPointsList, droneCount, "Prefab/treasureMinerals/droneBox");
     chests(smallRoomPointsList, truckAbilityBoxCount, DrawRoom, TreasureType::TruckAbility);
 
     // Whoever has met a room's character never finds that kind of room again.
