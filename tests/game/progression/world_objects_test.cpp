@@ -210,3 +210,30 @@ TEST_F(SlotMachineTest, ASpinSettlesAfterItsWindowIsClosedAndEveryCoinArrives) {
 }
 
 }  // namespace
+
+class PhoneSlotMachineTest : public SlotMachineTest {
+protected:
+    PhoneSlotMachineTest() {
+        options.touch = true;
+        options.screenSize = {1080, 2340};
+    }
+};
+
+TEST_F(PhoneSlotMachineTest, TheWindowGrowsToItsPortraitSizeAndEveryPartIsInReach) {
+    EXPECT_EQ(Window().gamblingMachinePanel->LocalScale(), Vec3(1.3f));
+    ClickNode("lever");
+    Wait(4.6f);
+    EXPECT_EQ(machine->workTime, 1);
+    SetGold(5);
+    ClickLabel("Spin");
+    Wait(4.6f);
+    EXPECT_EQ(machine->workTime, 2);
+    ClickNode("close");
+    Wait(0.5f);
+    EXPECT_FALSE(GameManager::instance->gamePausing);
+    Leave();
+    Visit();
+    Wait(0.3f);
+    ASSERT_TRUE(machine->gamblingMachineCanvas);
+    EXPECT_EQ(Window().gamblingMachinePanel->LocalScale(), Vec3(1.3f)) << "a second visit opens it as large";
+}

@@ -8,6 +8,8 @@
 #include "game/progression/unlocks/relic_unlock_manager.h"
 #include "game/truck/miner_truck.h"
 #include "game/truck/weapons/weapons_manager.h"
+#include "game/ui_hub/focus/controller_interactive_button.h"
+#include "game/ui_hub/upgrades/upgrade_panel.h"
 #include "game/ui_round/choice/weapon_choose_panel.h"
 #include "game/ui_round/dialogue/dialogue_canvas.h"
 #include "game/ui_round/effects/effect_canvas.h"
@@ -225,6 +227,17 @@ TEST_F(TouchInterface, TheStickDrivesInsteadOfTheKeysAndComesBackAloneAfterUpgra
     MainCanvas::instance->CloseUpgradePanel();
     EXPECT_TRUE(MobileCanvas::instance->node->Active());
     EXPECT_FALSE(MobileCanvas::instance->virtualButtonsRoot->Active());
+}
+
+TEST_F(TouchInterface, EveryButtonOfTheUpgradePanelIsAThumbWide) {
+    ClickLabel("Upgrade");
+    Wait(1);
+    const auto buttons = UpgradePanel::instance->node->GetAllInChildren<ControllerInteractiveButton>();
+    ASSERT_GE(buttons.size(), 6u) << "the tabs, the rows and the close button";
+    for (const auto& button : buttons) {
+        const Vec2 size = ScreenBounds(*button->node).Size();
+        EXPECT_GE(std::min(size.x, size.y), 100) << button->node->name << " of " << size.x << " by " << size.y;
+    }
 }
 
 TEST_F(TouchInterface, EveryLineIsTranslatedAndFitsItsBubbleInBothLayouts) {

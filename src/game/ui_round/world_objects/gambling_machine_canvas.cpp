@@ -95,7 +95,7 @@ void GamblingMachineCoin::OnFrame() {
 
 void GamblingMachineCanvas::OnEnable() {
     gamblingMachinePanel->SetLocalScale(0);
-    TweenScale(gamblingMachinePanel, 1, panelSeconds).RealTime();
+    TweenScale(gamblingMachinePanel, panelScale, panelSeconds).RealTime();
     SetCurrentGoldCountText();
     currentGoldCount = targetGoldCount;
     ShowCurrentGoldCount();

@@ -66,6 +66,7 @@ public:
     Ref<GamblingMachinePlayerAccount> playerAccount;
     Ref<Text> moneyChangeText;
 
+    void OnCreate() override { panelScale = gamblingMachinePanel->LocalScale(); }
     void OnEnable() override;
     void OnFrame() override;
 
@@ -94,6 +95,7 @@ private:
 
     bool closing = false;
     RoutineId moneyChange{};
+    Vec3 panelScale{1};  ///< As the layout sets it: larger on a phone.
 };
 
 /// The lever beside the reels. Pulled down, it tilts; let go, it asks for a spin.
