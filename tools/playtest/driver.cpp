@@ -5,6 +5,7 @@
 #include "engine/app/application.h"
 #include "engine/app/window.h"
 #include "engine/input/input_state.h"
+#include "engine/render/gl/driver_leaks.h"
 #include "engine/render/graphics.h"
 #include "engine/scene/scene.h"
 #include "engine/ui/text.h"
@@ -126,6 +127,7 @@ std::vector<std::string> Driver::Texts() const {
 }
 
 void Driver::Shot(const std::filesystem::path& png) {
+    const DriverLeaksIgnored driverLeaks;
     if (!hiddenWindow) {
         setenv("SDL_VIDEODRIVER", "offscreen", true);
         setenv("SDL_NO_SIGNAL_HANDLERS", "1", true);

@@ -1,25 +1,13 @@
 #include <cstdlib>
 
-#if defined(__SANITIZE_ADDRESS__)
-#include <sanitizer/lsan_interface.h>
-#endif
-
 #include "engine/app/window.h"
 #include "engine/render/camera.h"
 #include "engine/render/drawing_test.h"
+#include "engine/render/gl/driver_leaks.h"
 #include "engine/render/gl/gl_device.h"
 #include "engine/render/sprite_renderer.h"
 
 namespace {
-
-/// The graphics driver leaves a few bytes behind when it is unloaded, where the leak checker can no longer name it.
-/// What this thread allocates while a real window is open is therefore not counted; every other test still is.
-struct DriverLeaksIgnored {
-#if defined(__SANITIZE_ADDRESS__)
-    DriverLeaksIgnored() { __lsan_disable(); }
-    ~DriverLeaksIgnored() { __lsan_enable(); }
-#endif
-};
 
 /// Really draws, with the batches whole as on a graphics card and split as on a software rasteriser.
 class PixelsTest : public DrawingTest, public testing::WithParamInterface<bool> {
