@@ -5,7 +5,9 @@
 #include <memory>
 
 #include "engine/scene/component.h"
+#include "engine/scene/routine.h"
 
+class SpriteMask;
 class SpriteRenderer;
 class Texture;
 
@@ -35,4 +37,38 @@ public:
     std::vector<Ref<FogOfWarNew>> fogOfWars;
 
     void OnCreate() override;
+};
+
+/// The first sheet: a mask whose opaque pixels are the ground seen, cut in circles.
+class FogOfWar : public Component {
+public:
+    Ref<Texture> fogOfWarTexture;
+    Ref<SpriteMask> spriteMask;
+    Vec2 worldScale;
+    Vec2 pixelScale{64, 64};  ///< Width and height in pixels, whole numbers.
+
+    FogOfWar();
+    ~FogOfWar() override;
+
+    void OnCreate() override;
+    glm::ivec2 WorldToPixel(Vec3 position) const;
+    void MakeHole(Vec3 position, float holeRadius);
+    void CreatSprite();
+
+private:
+    std::unique_ptr<Texture> picture;
+};
+
+/// Keeps seeing around itself on the first sheet, at its own pace.
+class PlayerTest : public Component {
+public:
+    Ref<FogOfWar> fogOfWar;
+    Ref<Node> secondryFogOfWar;
+    float sightDistance = 2;
+    float checkInterval = 0.2f;
+
+    void OnStart() override;
+
+private:
+    Routine LookAround();
 };
