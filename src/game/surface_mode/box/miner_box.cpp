@@ -38,7 +38,8 @@ Vec3 UnitOrZero(Vec3 v) { return Length(v) <= 0.00001f ? Vec3() : v / Length(v);
 }  // namespace
 
 std::string RackLengthText(float length, float road) {
-    std::string shown = fmt::format("{:.1f}", length);
+    // Halves go away from zero: 0.25 reads .3.
+    std::string shown = fmt::format("{:.1f}", std::round(length * 10) / 10);
     if (shown.ends_with(".0")) shown.resize(shown.size() - 2);
     if (shown == "0" || shown == "-0") shown.clear();
     if (shown.starts_with("0.")) shown.erase(0, 1);
