@@ -33,8 +33,6 @@ float Resistance(float y, bool inEarth) {
     return inEarth ? depth * 0.5f : depth;
 }
 
-Vec3 UnitOrZero(Vec3 v) { return Length(v) <= 0.00001f ? Vec3() : v / Length(v); }
-
 }  // namespace
 
 std::string RackLengthText(float length, float road) {
@@ -118,7 +116,7 @@ void MinerBox::UpdateLabel() {
 Vec3 RackRoot::BoxPosition() const { return MinerBox::instance->Position(); }
 
 void RackRoot::AimAtBox() {
-    newRackDir = UnitOrZero(BoxPosition() - startPos->Position());
+    newRackDir = Normalized(BoxPosition() - startPos->Position());
     rackLengthTotal = singleRackLength * rackCount + additionalDistance;
 }
 
@@ -146,7 +144,7 @@ void RackRoot::BackLength() {
         startPos->SetPosition(last->Position());
         rackList.pop_back();
         --rackCount;
-        newRackDir = UnitOrZero(BoxPosition() - startPos->Position());
+        newRackDir = Normalized(BoxPosition() - startPos->Position());
         last->Destroy();
         additionalDistance = Distance(startPos->Position(), BoxPosition());
     }

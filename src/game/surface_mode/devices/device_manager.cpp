@@ -10,8 +10,8 @@
 #include "game/core/localisation/localisation_system.h"
 #include "game/surface_mode/box/miner_box.h"
 #include "game/surface_mode/devices/box_devices.h"
-#include "game/surface_mode/floating_text.h"
 #include "game/surface_mode/fog/fog_of_war.h"
+#include "game/surface_mode/rising_text.h"
 #include "game/surface_mode/truck/tank.h"
 
 COMPONENT(DeviceManager, Component,
@@ -33,8 +33,6 @@ COMPONENT(GroundDetector, Component, FIELDS(moveDir, moveSpeed, startPos, timer,
 namespace {
 
 constexpr float probeRange = 25;
-
-Vec3 UnitOrZero(Vec3 v) { return Length(v) <= 0.00001f ? Vec3() : v / Length(v); }
 
 template <class Device>
 void TurnOff(const Ref<Device>& device) {
@@ -124,7 +122,7 @@ void GroundDetectorArrow::OnPointerDrag(const PointerEvent& event) {
     at.y = std::min(at.y, device->Position().y);
     SetPosition({at.x, at.y, 0});
     DrawLine();
-    device->dir = UnitOrZero(Position() - device->Position());
+    device->dir = Normalized(Position() - device->Position());
     if (groundDetectorLunchButton) groundDetectorLunchButton->SetPosition(Position() + device->dir * 0.85f);
 }
 

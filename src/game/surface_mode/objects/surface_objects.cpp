@@ -10,7 +10,7 @@
 #include "engine/scene/time.h"
 #include "game/core/presentation/holders.h"
 #include "game/progression/money/money_manager.h"
-#include "game/surface_mode/floating_text.h"
+#include "game/surface_mode/rising_text.h"
 #include "game/surface_mode/truck/tank.h"
 
 COMPONENT(Stone, Component, FIELDS(thisStoneEnum, shape, texture, stoneLife, idlePos),

@@ -1,4 +1,4 @@
-#include "game/surface_mode/floating_text.h"
+#include "game/surface_mode/rising_text.h"
 
 #include "engine/anim/tween.h"
 #include "engine/render/world_text.h"
