@@ -3,6 +3,7 @@
 #include "game/progression/money/money_manager.h"
 #include "game/surface_mode/box/hook.h"
 #include "game/surface_mode/box/miner_box.h"
+#include "game/surface_mode/devices/box_devices.h"
 #include "game/surface_mode/devices/device_manager.h"
 #include "game/surface_mode/fog/fog_of_war.h"
 #include "game/surface_mode/objects/surface_objects.h"
@@ -132,6 +133,23 @@ TEST_F(SurfaceTest, FogOpensOnlyWhileMiningAndStaysInsideTheSheet) {
     EXPECT_EQ(open(), 2 * 6 * 6 - 2 * 6 + 1);
     fog->MakeHole(sheet + Vec3(33, 40, 0), 50);  // Clipped at the corner.
     EXPECT_GT(open(), 61);
+}
+
+TEST_F(SurfaceTest, TheCollectorDrainsThePocketItTouches) {
+    BringOutAt({500, -10, 0});
+    const auto pocket =
+        Spawn<LiquidMineralContainer>("Minerals/liquidMineralContainer", box->Position() + Vec3(0, -0.5f, 0));
+    Wait(2);
+    EXPECT_NEAR(pocket->liquidValueCurrent, 0.8f, 0.03f);
+    EXPECT_LT(pocket->liquid->LocalPosition().y, pocket->liquidYposA);
+}
+
+TEST_F(SurfaceTest, BuriedBoxesBringInARowOfSolarPanels) {
+    DeviceManager& devices = *DeviceManager::instance;
+    for (int box = 1; box <= 3; ++box) devices.GetDevice();
+    const auto& panels = devices.solarPanelDevice->panelList;
+    ASSERT_EQ(std::ssize(panels), 3);
+    for (int i = 0; i < 3; ++i) EXPECT_NEAR(panels[i]->LocalPosition().x, -0.4f + 0.4f * i, 1e-5f);
 }
 
 TEST_F(SurfaceTest, AProbeAimedNowhereStillEnds) {
