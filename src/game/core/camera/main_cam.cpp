@@ -8,6 +8,9 @@
 #include "game/core/platform/platform_manager.h"
 #include "game/mining/robot/miner_robot.h"
 #include "game/monsters/monster_manager.h"
+#include "game/surface_mode/box/miner_box.h"
+#include "game/surface_mode/devices/device_manager.h"
+#include "game/surface_mode/truck/tank.h"
 #include "game/truck/miner_truck.h"
 #include "game/world/level/level_map_data_so.h"
 #include "game/world/tiles/tiles_grid_chunk_manager.h"
@@ -15,14 +18,19 @@
 // It starts after the chunk grid, and before the game flow moves it.
 COMPONENT(MainCam, Component,
           FIELDS(thisCamera, offset, worldLeftEdge, worldRightEdge, mobileVersion, cameraMiningSize,
-                 cameraFightningSize, cameraSizeAddidional, offsetTemp, targetPos, allLayers, noUILayers, noUIMode),
-          OPERATIONS(SwitchToMiningView, SwitchToFightningView, FocusToMinerRobot, CameraShake), ORDER(-510));
+                 cameraFightningSize, cameraSizeAddidional, offsetTemp, targetPos, allLayers, noUILayers, noUIMode,
+                 focusOnMinerBoxYPosOffset, fellowGroundDetector),
+          OPERATIONS(SwitchToMiningView, SwitchToFightningView, FocusToMinerRobot, CameraShake, FocusOnMinerBox),
+          ORDER(-510));
 
 namespace {
 
 using MonstersState = MonsterManager::MonstersState;
 
 const LevelMapDataSO& Level() { return *TilesGridChunkManager::instance->currentLevelMapDataSO; }
+
+/// The surface mode has no level, no robot and no run truck: the camera follows its own truck and box.
+bool OnSurface() { return !MinerRobot::instance && Tank::instance; }
 
 MonstersState Waves() {
     return MonsterManager::instance ? MonsterManager::instance->thisMonsterState : MonstersState::NoMonsters;
@@ -37,6 +45,13 @@ void MainCam::OnCreate() {
 
 void MainCam::OnStart() {
     mobileVersion = PlatformManager::IsMobile();
+    if (OnSurface()) {
+        offset = Position() - Tank::instance->Position();
+        worldRightEdge = 160;
+        worldLeftEdge = -worldRightEdge;
+        UpdateRenderingLayers();
+        return;
+    }
     offset = Position() - MinerRobot::instance->Position();
     worldRightEdge = 10.f * Level().chunkCountHalf - 12;
     worldLeftEdge = -worldRightEdge;
@@ -54,6 +69,11 @@ void MainCam::OnStep() {
 
 void MainCam::ChooseTarget() {
     offsetTemp = offset;
+    if (OnSurface()) {
+        const bool mining = GameManager::instance->thisGameState == GameState::Mining && MinerBox::instance;
+        targetPos = (mining ? MinerBox::instance->Position() : Tank::instance->Position()) + offsetTemp;
+        return;
+    }
     const bool watchSky =
         Waves() == MonstersState::AtLeastOneMonster || (Waves() == MonstersState::NoMonsters && Level().noMining);
     if (watchSky) offsetTemp.y += 4;
@@ -81,6 +101,10 @@ void MainCam::FocusToLandingShipFast() {
 void MainCam::FocusToMinerRobot() {
     targetPos = MinerRobot::instance->Position() + offsetTemp;
     JumpTo(targetPos);
+}
+
+void MainCam::FocusOnMinerBox() {
+    if (MinerBox::instance) TweenMoveY(node, MinerBox::instance->Position().y - focusOnMinerBoxYPosOffset, 1);
 }
 
 void MainCam::JumpTo(Vec3 position) {

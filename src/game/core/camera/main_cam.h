@@ -3,6 +3,7 @@
 #include "engine/scene/component.h"
 
 class Camera;
+class GroundDetector;
 
 /// The camera of a run. It eases after the ship, the truck or the robot, keeps inside the world's sides, and zooms
 /// between a close view for mining and a wide one for fights.
@@ -24,6 +25,8 @@ public:
     LayerMask allLayers;
     LayerMask noUILayers;
     bool noUIMode = false;
+    float focusOnMinerBoxYPosOffset = 0;
+    Ref<GroundDetector> fellowGroundDetector;  ///< The surface mode's probe in flight.
 
     void OnCreate() override;
     void OnStart() override;
@@ -44,7 +47,10 @@ public:
     void CameraShakeOver() { node->SetAngle(0); }
     void UpdateRenderingLayers();
     void ChangeRenderingMode();
-    // TODO(surface): FocusOnMinerBox, CameraFellowDetectorBegin and CameraFellowDetectorOver, with their fields.
+    /// The surface mode's box: the view slides down to it in a second.
+    void FocusOnMinerBox();
+    void CameraFellowDetectorBegin(Ref<GroundDetector> detector) { fellowGroundDetector = detector; }
+    void CameraFellowDetectorOver() { fellowGroundDetector = nullptr; }
 
 private:
     float SizeOnThisScreen(float size) const { return mobileVersion ? size + cameraSizeAddidional : size; }

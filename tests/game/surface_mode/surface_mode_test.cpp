@@ -1,0 +1,176 @@
+#include "engine/render/texture.h"
+#include "game/core/flow/game_manager.h"
+#include "game/progression/money/money_manager.h"
+#include "game/surface_mode/box/hook.h"
+#include "game/surface_mode/box/miner_box.h"
+#include "game/surface_mode/devices/box_devices.h"
+#include "game/surface_mode/devices/device_manager.h"
+#include "game/surface_mode/fog/fog_of_war.h"
+#include "game/surface_mode/objects/surface_objects.h"
+#include "game/surface_mode/terrain/terrain.h"
+#include "game/surface_mode/truck/tank.h"
+#include "support/game_test.h"
+
+namespace {
+
+using GameState = GameManager::GameState;
+
+/// The surface scene with the box brought out far to the right of the strips, where nothing lies in its way.
+class SurfaceTest : public GameTest {
+protected:
+    void SetUp() override {
+        Start("Surface");
+        Frames(2);
+        box = MinerBox::instance;
+        box->mineRoadLength = 10000;
+    }
+
+    void BringOutAt(Vec3 position) {
+        GameManager::instance->MinerBoxShowUp();
+        box->MinerBoxShowUp();
+        box->SetPosition(position);
+        RackRoot::instance->startPos->SetPosition(position);
+        Frames();
+    }
+
+    Ref<MinerBox> box;
+};
+
+TEST(RackLengthText, ShowsOneDecimalWithoutALeadingZero) {
+    const std::pair<float, const char*> cases[] = {
+        {12.43f, "12.4/30m"}, {0.25f, ".3/30m"}, {0, "/30m"}, {3, "3/30m"}, {29.96f, "30/30m"}};
+    for (const auto& [length, shown] : cases) EXPECT_EQ(RackLengthText(length, 30), shown) << length;
+}
+
+TEST_F(SurfaceTest, TheBoxSlowsWithDepthAndInEarth) {
+    const std::pair<float, float> speeds[] = {{-2, 2}, {-20, 1.4f}, {-40, 0.8f}};
+    for (const auto& [depth, speed] : speeds) {
+        BringOutAt({500, depth, 0});
+        box->moveSpeed = 2;
+        box->DownButtonDown();
+        Wait(1);
+        box->DownButtonUp();
+        EXPECT_NEAR(depth - box->Position().y, speed, 0.1f) << depth;
+    }
+}
+
+TEST_F(SurfaceTest, TheRackGrowsBehindTheBoxAndComesDownSegmentBySegment) {
+    BringOutAt({500, -1, 0});
+    box->moveSpeed = 2;
+    box->DownButtonDown();
+    ASSERT_TRUE(Until([&] { return box->Position().y <= -4.5f; }, 3));
+    box->DownButtonUp();
+    Frames();
+    EXPECT_EQ(RackRoot::instance->rackCount, 3);
+    // Each segment starts where the box was when the last one was laid, a step beyond its end.
+    EXPECT_NEAR(RackRoot::instance->rackLengthTotal, 3.5f, 0.2f);
+    box->UpButtonDown();
+    ASSERT_TRUE(Until([] { return GameManager::instance->thisGameState == GameState::TankMoving; }, 5));
+    EXPECT_EQ(RackRoot::instance->rackCount, 0);
+    EXPECT_TRUE(RackRoot::instance->rackList.empty());
+}
+
+TEST_F(SurfaceTest, AMineralIsPaidOnceWhoeverBringsItIn) {
+    const auto gold = Spawn<Mineral>("Minerals/goldMineral", Vec3(500, -20, 0));
+    gold->mineralValue = 7.5f;
+    Frames();
+    const int before = MoneyManager::instance->goldCount;
+    gold->Get();
+    gold->Get();
+    EXPECT_EQ(MoneyManager::instance->goldCount, before + 7);
+    EXPECT_EQ(gold->mineralValue, 8);
+}
+
+TEST_F(SurfaceTest, TheHookComesHomeAfterTheBoxHasMovedAside) {
+    BringOutAt({500, -10, 0});
+    Hook::instance->HookFire();
+    Wait(0.5f);
+    box->SetPosition({504, -10, 0});
+    ASSERT_TRUE(Until([] { return Hook::instance->thisHookState == Hook::HookState::Swing; }, 10));
+}
+
+TEST_F(SurfaceTest, StonesAndIceStonesBreakAfterTheirHits) {
+    for (const auto& [path, hits] : {std::pair("Minerals/stone", 10), std::pair("Prefab/iceStone", 3)}) {
+        const auto stone = Spawn<Stone>(path, Vec3(500, -20, 0));
+        Frames();
+        for (int hit = 1; hit < hits; ++hit) stone->Hitted();
+        Frames();
+        ASSERT_TRUE(stone);
+        stone->Hitted();
+        Frames();
+        EXPECT_FALSE(stone) << path;
+    }
+}
+
+TEST_F(SurfaceTest, TreasureBoxCountsShareTheTotalAndSurviveNothingToShare) {
+    TerrainManager& terrain = *FindInScene<TerrainManager>();
+    for (const int total : {0, 1, 7, 40}) {
+        terrain.treasureBoxCountTotal = total;
+        terrain.GetTreasureBoxCountData();
+        ASSERT_EQ(std::ssize(terrain.treasureBoxCountList), terrain.terrainCount);
+        int sum = 0;
+        for (const int count : terrain.treasureBoxCountList) sum += count;
+        EXPECT_TRUE(sum == total || sum == total - 1) << total << ": " << sum;
+    }
+}
+
+TEST_F(SurfaceTest, FogOpensOnlyWhileMiningAndStaysInsideTheSheet) {
+    const auto fog = FindInScene<FogOfWarNew>();
+    const Vec3 sheet = fog->Position();
+    const auto open = [&] {
+        int count = 0;
+        for (int x = 0; x < 64; ++x)
+            for (int y = 0; y < 64; ++y) count += fog->texture2D->GetPixel(x, y).a == 0;
+        return count;
+    };
+    GameManager::instance->MinerBoxTakeBack();
+    fog->MakeHole(sheet, 6);
+    EXPECT_EQ(open(), 0);
+    GameManager::instance->MinerBoxShowUp();
+    fog->MakeHole(sheet + Vec3(40, 0, 0), 6);
+    EXPECT_EQ(open(), 0) << "too far to the side";
+    fog->MakeHole(sheet, 6);
+    EXPECT_EQ(open(), 2 * 6 * 6 - 2 * 6 + 1);
+    fog->MakeHole(sheet + Vec3(33, 40, 0), 50);  // Clipped at the corner.
+    EXPECT_GT(open(), 61);
+}
+
+TEST_F(SurfaceTest, TheCollectorDrainsThePocketItTouches) {
+    BringOutAt({500, -10, 0});
+    const auto pocket =
+        Spawn<LiquidMineralContainer>("Minerals/liquidMineralContainer", box->Position() + Vec3(0, -0.5f, 0));
+    Wait(2);
+    EXPECT_NEAR(pocket->liquidValueCurrent, 0.8f, 0.03f);
+    EXPECT_LT(pocket->liquid->LocalPosition().y, pocket->liquidYposA);
+}
+
+TEST_F(SurfaceTest, BuriedBoxesBringInARowOfSolarPanels) {
+    DeviceManager& devices = *DeviceManager::instance;
+    for (int box = 1; box <= 3; ++box) devices.GetDevice();
+    const auto& panels = devices.solarPanelDevice->panelList;
+    ASSERT_EQ(std::ssize(panels), 3);
+    for (int i = 0; i < 3; ++i) EXPECT_NEAR(panels[i]->LocalPosition().x, -0.4f + 0.4f * i, 1e-5f);
+}
+
+TEST_F(SurfaceTest, AProbeAimedNowhereStillEnds) {
+    const auto probe = Spawn<GroundDetector>("Prefab/groundDetector", Vec3(500, -5, 0));
+    probe->Launch({500, -5, 0}, {});
+    ASSERT_TRUE(Until([&] { return !probe; }, 3));
+}
+
+TEST_F(SurfaceTest, TheBatteryStopsAtItsCapacityAndCrawlsWhenEmpty) {
+    Tank& tank = *Tank::instance;
+    EXPECT_EQ(tank.batteryCurrentValue, 75);
+    tank.batteryCurrentValue = 98;
+    tank.AddBatteryEnergy(5);
+    EXPECT_EQ(tank.batteryCurrentValue, 100);
+    tank.batteryCurrentValue = 0;
+    const float x = tank.Position().x;
+    tank.MovingRightButtonDown();
+    Wait(1);
+    tank.MovingRightButtonUp();
+    EXPECT_NEAR(tank.Position().x - x, 0.4f, 0.05f);
+    EXPECT_NEAR(tank.batteryCurrentValue, -2, 0.05f);
+}
+
+}  // namespace
