@@ -19,7 +19,7 @@ pid=$!
 window=$(timeout 20 xdotool search --sync --name Lodehauler | head -n 1)
 xdotool windowfocus --sync "$window"
 eval "$(xdotool getwindowgeometry --shell "$window")"
-sleep 3  # The menu fades in.
+sleep 5  # The menu fades in.
 
 # The language button, as a share of the window: the menu keeps its layout on any screen of this shape.
 xdotool mousemove --window "$window" $((WIDTH * 137 / 1000)) $((HEIGHT * 829 / 1000)) click 1
