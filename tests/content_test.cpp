@@ -8,7 +8,11 @@
 #include "engine/audio/audio_clip.h"
 #include "engine/render/fonts.h"
 #include "engine/render/rich_text.h"
+#include "engine/render/screen.h"
 #include "engine/render/sprite.h"
+#include "engine/ui/rect_transform.h"
+#include "engine/ui/text.h"
+#include "engine/ui/ui.h"
 #include "game/core/localisation/localisation_system.h"
 #include "game/core/localisation/localised_labels.h"
 #include "support/game_test.h"
@@ -88,6 +92,16 @@ protected:
                std::ranges::any_of(authored, [&](const std::string& file) { return file.starts_with(path); });
     }
 
+    /// Where the words themselves stand on the screen, aligned in their box as they are drawn.
+    static Bounds WordsOnScreen(Text& text) {
+        const Bounds box = ScreenBounds(*text.node);
+        const Vec2 area = AreaOf(*text.node).Size();
+        if (area.x <= 0 || area.y <= 0) return box;
+        const Vec2 words = glm::min(text.Layout().size * box.Size() / area, box.Size());
+        const Vec2 corner = box.min + (box.Size() - words) * AnchorPoint(text.align);
+        return {corner, corner + words};
+    }
+
     template <class Check>
     static void InBothLanguages(Check check) {
         for (auto language : {LocalisationSystem::Language::English, LocalisationSystem::Language::Chinese}) {
@@ -114,6 +128,35 @@ TEST_F(Content, EveryTemplateAlsoLoadsWithItsTouchOverrides) {
     options.touch = true;
     Start();
     EXPECT_FALSE(LoadEverything().empty());
+}
+
+TEST_F(Content, NoLabelLeavesItsBoxOrTheScreenInEitherLanguageOrLayout) {
+    struct Layout {
+        bool touch;
+        Vec2 size;
+    };
+    for (const Layout& layout : {Layout{false, {1920, 1080}}, Layout{false, {1280, 800}}, Layout{false, {2560, 1080}},
+                                 Layout{true, {1080, 2340}}}) {
+        options.touch = layout.touch;
+        options.screenSize = layout.size;
+        for (const std::string scene : {"Menu", "Space", "Planet", "Landing", "GameEnding"}) {
+            SCOPED_TRACE(fmt::format("{} at {}x{}", scene, layout.size.x, layout.size.y));
+            Start(scene);
+            Wait(1.5f);
+            InBothLanguages([&] {
+                // Panels that are closed are laid out all the same, with the words they would show.
+                for (auto label : FindAllInScene<TextLocaliserUI>(Inactive::Include)) label->GetText();
+                for (auto text : FindAllInScene<Text>(Inactive::Include))
+                    EXPECT_FALSE(text->Overflows()) << text->node->Path() << ": " << text->Shown();
+                const Bounds screen{{0, 0}, Screen::Size()};
+                for (const auto& text : Service<Ui>().VisibleTexts()) {
+                    const Bounds shown = WordsOnScreen(*text);
+                    EXPECT_TRUE(screen.Contains(shown.min) && screen.Contains(shown.max))
+                        << text->node->Path() << ": " << text->Shown();
+                }
+            });
+        }
+    }
 }
 
 TEST_F(Content, EveryResourcePathInCodeResolves) {

@@ -43,9 +43,13 @@ void GameOptionsPanel::SwitchPanel(int panelIndex) {
     ControllerSelectPanel::instance->GetNewButtonList(pause ? pause->node : node);
 }
 
+void PaintChoice(Button& button, bool chosen, Color on, Color off) {
+    button.Get<Image>()->color = chosen ? on : off;
+    button.GetInChildren<Text>()->color = Color::Hex(chosen ? 0x171329 : 0xf4f1ff);
+}
+
 void GameOptionsPanel::Paint(Ref<Button> button, bool chosen) const {
-    button->Get<Image>()->color = chosen ? markChooseColor : markNotChooseColor;
-    button->GetInChildren<Text>()->color = Color::Hex(chosen ? 0x171329 : 0xf4f1ff);
+    PaintChoice(*button, chosen, markChooseColor, markNotChooseColor);
 }
 
 void GameOptionsPanel::ShowMarks() {

@@ -9,6 +9,7 @@
 #include "game/progression/unlocks/blue_print_and_unlock_manager.h"
 #include "game/ui_hub/focus/controller_interactive_button.h"
 #include "game/ui_hub/focus/controller_select_panel.h"
+#include "game/ui_hub/options/game_options_panel.h"
 #include "game/world/level/level_map_data_so.h"
 #include "game/world/tiles/ground_tiles_map_manager.h"
 
@@ -44,7 +45,7 @@ void GamePauseCanvas::RenderPanelAndButtons() {
     for (int i = 0; const auto& [page, tab] : pages) {
         const bool open = i++ == currentPanelIndex;
         page->SetActive(open);
-        tab->Get<Image>()->color = open ? Color::green : Color::white;
+        PaintChoice(*tab, open);
     }
 }
 
