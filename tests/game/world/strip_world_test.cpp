@@ -1,3 +1,4 @@
+#include "game/mining/minerals/mineral_single.h"
 #include "game/mining/robot/miner_robot.h"
 #include "game/world/tiles/tile_single.h"
 #include "game/world/tiles/tiles_chunk.h"
@@ -114,12 +115,35 @@ TEST_F(StripWorldTest, AStripTileBreaksWithoutTheRunsMap) {
     Tiles().SpawnChunks();
     RobotOver(4);
     const Ref<TileSingle> tile = Chunk(4).GetTileAt(0, 0);
+    tile->thisTileTypeEnum = Type::Gold;
+    tile->RenderTile();
+    const int nuggets = tile->mineralsCount;
+    EXPECT_GE(nuggets, 2);
     const int before = Tiles().tilesDestroyedCount;
+    const auto bare = std::ssize(FindAllInScene<MineralSingle>());
     tile->Digged(5);
     Frames();
     EXPECT_FALSE(tile);
     EXPECT_EQ(Tiles().tilesDestroyedCount, before + 1);
+    EXPECT_GE(std::ssize(FindAllInScene<MineralSingle>()), bare + nuggets);
     EXPECT_TRUE(Chunk(4).GetTileAt(0, 1)->showing);
+}
+
+TEST_F(StripWorldTest, ARoomSpillsItsHoardWhenTheRobotComesIn) {
+    Tiles().SpawnChunks();
+    int big = 0;
+    while (Chunk(big).thisChunkTypeEnum != ChunkType::BigRoom) ++big;
+    RobotOver(big);
+    const Ref<RoomStuff> hoard = Chunk(big).node->GetInChildren<RoomStuff>();
+    ASSERT_TRUE(hoard);
+    EXPECT_EQ(hoard->thisRoomType, RoomStuff::RoomType::BigRoom);
+    EXPECT_TRUE(Chunk(big).GetTileAt(0, 17)->Is(Type::Air));
+    const int before = std::ssize(FindAllInScene<MineralSingle>());
+    const int spilled = hoard->bigRoomGold + hoard->bigRoomDiamonds;
+    MinerRobot::instance->SetPosition(hoard->Position());
+    Frames(2);
+    EXPECT_FALSE(hoard);
+    EXPECT_EQ(std::ssize(FindAllInScene<MineralSingle>()), before + spilled);
 }
 
 }  // namespace

@@ -4,6 +4,7 @@
 #include "engine/render/sprite_renderer.h"
 #include "engine/scene/scene.h"
 #include "game/core/presentation/holders.h"
+#include "game/world/rooms/room_stuff.h"
 #include "game/world/tiles/tile_single.h"
 #include "game/world/tiles/tiles_manager.h"
 
@@ -265,7 +266,7 @@ void TilesChunk::CarveRooms() {
             for (const Ref<TileSingle>& tile : middle->arroundingTiles) {
                 if (tile) HollowOut(tile);
             }
-            // TODO(surface): a small room is furnished here, with what the run's small rooms hold.
+            Furnish(middle->Position(), RoomStuff::RoomType::SmallRoom);
         }
     } else if (thisChunkTypeEnum == ChunkType::BigRoom) {
         for (int column = -5; column <= 5; ++column) {
@@ -273,8 +274,13 @@ void TilesChunk::CarveRooms() {
                 if (const Ref<TileSingle> tile = GetTileAt(column, row)) HollowOut(tile);
             }
         }
-        // TODO(surface): the big room is furnished 3 below its tile at column 0, row 17, as the run's big rooms are.
+        Furnish(GetTileAt(0, 17)->Position() + 3.f * Axis::down, RoomStuff::RoomType::BigRoom);
     }
+}
+
+void TilesChunk::Furnish(Vec3 place, RoomStuff::RoomType type) {
+    const Ref<RoomStuff> stuff = Spawn<RoomStuff>("Prefab/roomStuff", place, node);
+    stuff->thisRoomType = type;
 }
 
 void TilesChunk::FindRandomTile() {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/scene/component.h"
+#include "game/world/rooms/room_stuff.h"
 
 class SpriteRenderer;
 class TileSingle;
@@ -55,6 +56,7 @@ private:
     void GrowCluster(int steps, std::vector<Ref<TileSingle>>& grown, bool air);
     void HollowOut(Ref<TileSingle> tile);
     void CarveRooms();
+    void Furnish(Vec3 place, RoomStuff::RoomType type);
 };
 
 /// One chunk's entry in the plan of the row.
