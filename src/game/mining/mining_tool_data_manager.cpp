@@ -9,7 +9,8 @@ COMPONENT(MiningToolDataManager, DataManagerBase, ORDER(MiningToolDataManager::o
 void MiningToolDataManager::OnCreate() { instance = this; }
 
 void MiningToolDataManager::OnStart() {
-    if (SceneName() == "Planet") ResetData();
+    // The earlier underground is dug with the tools as a new run has them.
+    if (SceneName() == "Planet" || SceneName() == "StripWorld") ResetData();
     if (SceneName() == "Open") {
         LoadOpenSceneData();
         LoadData();

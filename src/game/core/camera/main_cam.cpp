@@ -53,7 +53,8 @@ void MainCam::OnStart() {
         return;
     }
     offset = Position() - MinerRobot::instance->Position();
-    worldRightEdge = 10.f * Level().chunkCountHalf - 12;
+    // Without a level, the robot digs in the earlier underground, which has no edge to stop at.
+    worldRightEdge = TilesGridChunkManager::instance ? 10.f * Level().chunkCountHalf - 12 : 1e6f;
     worldLeftEdge = -worldRightEdge;
     UpdateRenderingLayers();
 }
@@ -74,8 +75,8 @@ void MainCam::ChooseTarget() {
         targetPos = (mining ? MinerBox::instance->Position() : Tank::instance->Position()) + offsetTemp;
         return;
     }
-    const bool watchSky =
-        Waves() == MonstersState::AtLeastOneMonster || (Waves() == MonstersState::NoMonsters && Level().noMining);
+    const bool watchSky = Waves() == MonstersState::AtLeastOneMonster ||
+                          (Waves() == MonstersState::NoMonsters && TilesGridChunkManager::instance && Level().noMining);
     if (watchSky) offsetTemp.y += 4;
 
     switch (GameManager::instance->thisGameState) {

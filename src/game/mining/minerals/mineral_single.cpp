@@ -66,10 +66,12 @@ void MineralSingle::RenderMineral() {
     // A low roll is a good one.
     float roll = Random::Value();
     if (DataManager::instance->miningBetterMineralLevel > 0) roll /= DataManager::instance->miningBetterMineralValue;
-    const LevelMapDataSO& level = *GameManager::instance->currentLevelMapData();
-    thisMinetralValueType = roll < level.greatMineralChance                             ? MineralValueType::Great
-                            : roll < level.greatMineralChance + level.goodMineralChance ? MineralValueType::Good
-                                                                                        : MineralValueType::Normal;
+    // Where no level is played, as in the earlier underground, every nugget is an ordinary one.
+    const Ref<LevelMapDataSO> level = GameManager::instance->currentLevelMapData();
+    const float great = level ? level->greatMineralChance : 0, good = level ? level->goodMineralChance : 0;
+    thisMinetralValueType = roll < great          ? MineralValueType::Great
+                            : roll < great + good ? MineralValueType::Good
+                                                  : MineralValueType::Normal;
     const auto grade = static_cast<size_t>(thisMinetralValueType);
     for (size_t i = 0; i < goldMinerals.size(); ++i) {
         goldMinerals[i]->SetActive(i == grade && thisMineralType == MineralType::Gold);

@@ -99,6 +99,13 @@ void MinerRobot::UpdateMiningToolData() {
 }
 
 void MinerRobot::SetPlayerPosRange() {
+    // The earlier underground has no generator; its row is walled in with stone.
+    if (!TilesGridChunkManager::instance) {
+        posXMax = std::numeric_limits<float>::max();
+        posXMin = -posXMax;
+        posYMin = -posXMax;
+        return;
+    }
     const TilesGridChunkManager& grid = *TilesGridChunkManager::instance;
     posXMax = 10 * grid.chunkCountHalf - 0.5f;
     posXMin = -posXMax;
@@ -179,7 +186,8 @@ void MinerRobot::WorldBoundaryCheck() {
     if (moveDir.x < 0 ? at.x < posXMin : at.x > posXMax) moveDir.x = 0;
     if (moveDir.y < 0 ? at.y < posYMin : at.y > ceiling) moveDir.y = 0;
     // Hidden rock has no collider: until the surface is shown, the robot waits above it.
-    if (moveDir.y < 0 && !TilesGridChunkManager::instance->surfaceSolid) moveDir.y = 0;
+    const auto grid = TilesGridChunkManager::instance;
+    if (moveDir.y < 0 && grid && !grid->surfaceSolid) moveDir.y = 0;
 }
 
 float MinerRobot::TruckBoost() const {
@@ -202,10 +210,11 @@ void MinerRobot::ReportCell() {
     if (x == globalPosX && y == globalPosY) return;
     globalPosX = x;
     globalPosY = y;
-    GroundTilesMapManager::instance->ShowPlayerPos(x, y);
+    if (GroundTilesMapManager::instance) GroundTilesMapManager::instance->ShowPlayerPos(x, y);
 }
 
 void MinerRobot::WatchTruck() {
+    if (!MinerTruck::instance) return;  // Nothing to hand over to.
     distanceToTruck = Distance(Position(), MinerTruck::Where());
     if (distanceToTruck < handOverDistance && !closeEnough) {
         closeEnough = true;

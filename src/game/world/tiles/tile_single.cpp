@@ -20,13 +20,21 @@
 COMPONENT(TileSingle, Component,
           FIELDS(xPos, yPos, localXPos, localYPos, globalXYPos, tileMineralValue, thisTileTypeEnum, tileSpriteRenderer,
                  arroundingTiles, showing, life, lifeMax, destroyed, earthColor, mineralsCount, currentTilesGridChunk,
-                 mineralInTileList, showingAir, isMazeStone, tileSingleDisplay, burned));
+                 currentTilesChunk, mineralInTileList, showingAir, isMazeStone, tileSingleDisplay, burned));
 
 using enum TileSingle::TileTypeEnum;
+
+namespace {
+
+/// The nuggets in an ore tile of the earlier underground, which has no level to say.
+constexpr int stripMineralsMin = 2, stripMineralsMax = 4;
+
+}  // namespace
 
 void TileSingle::OnCreate() { tileSingleDisplay = Get<TileSingleDisplay>(); }
 
 void TileSingle::OnStart() {
+    if (IsStripTile()) return;
     xPos = RoundToInt(Position().x + 0.5f);
     yPos = RoundToInt(Position().y + 0.5f);
     SetTileTypeByMineralValue();
@@ -59,6 +67,7 @@ void TileSingle::NormalTileBecomeMineralTile() {
 }
 
 void TileSingle::FixTileLife() {
+    if (IsStripTile()) return;
     life = lifeMax = TilesGridChunkManager::instance->GetTileLifeByY(currentTilesGridChunk->Y);
     if (Is(Stone)) life = 30;
     if (Is(HardMineral)) life = 5;
@@ -90,8 +99,12 @@ void TileSingle::RenderTileColor(Color color) {
 }
 
 void TileSingle::RenderMinerals() {
-    const LevelMapDataSO& level = *TilesGridChunkManager::instance->currentLevelMapDataSO;
-    mineralsCount = RoundToInt(Random::Real(level.mineralTileCountMin, level.mineralTileCountMax));
+    if (IsStripTile()) {
+        mineralsCount = Random::Int(stripMineralsMin, stripMineralsMax + 1);
+    } else {
+        const LevelMapDataSO& level = *TilesGridChunkManager::instance->currentLevelMapDataSO;
+        mineralsCount = RoundToInt(Random::Real(level.mineralTileCountMin, level.mineralTileCountMax));
+    }
     mineralInTileList.clear();
     if (!Is(Gold) && !Is(Diamond)) return;
 
@@ -112,11 +125,13 @@ void TileSingle::ShowTile() {
     showing = true;
     RenderTile();
     node->Add<BoxCollider>();
-    isMazeStone = Is(Stone) && std::ranges::count(NoiseMapReader::instance->mazePointsList, globalXYPos);
+    isMazeStone =
+        Is(Stone) && !IsStripTile() && std::ranges::count(NoiseMapReader::instance->mazePointsList, globalXYPos);
     PaintOnMap();
 }
 
 void TileSingle::PaintOnMap() {
+    if (IsStripTile()) return;
     GroundTilesMapManager& map = *GroundTilesMapManager::instance;
     if (Is(Earth)) map.UpdateEarthPos(globalXYPos);
     if (Is(Stone)) map.UpdateStonePos(globalXYPos);

@@ -5,10 +5,13 @@
 class MineralInTile;
 class SpriteRenderer;
 class TileSingleDisplay;
+class TilesChunk;
 class TilesGridChunk;
 
 /// One cell of the underground. It is hidden, and has no collider, until it is revealed; from then on it lies on the
 /// layer "Tile" and stays in the world when its chunk is switched off. TileSingleDisplay draws it.
+/// A tile of the earlier underground's row (a strip tile) is given its place, type and life by its TilesChunk, and
+/// is on no minimap.
 class TileSingle : public Component {
 public:
     enum class TileTypeEnum { Earth, Stone, Gold, Diamond, Air, HardMineral, Bomb, Flower };
@@ -29,6 +32,7 @@ public:
     Color earthColor;
     int mineralsCount = 0;
     Ref<TilesGridChunk> currentTilesGridChunk;
+    Ref<TilesChunk> currentTilesChunk;  ///< Only on strip tiles.
     std::vector<Ref<MineralInTile>> mineralInTileList;
     bool showingAir = false;  ///< The flood has reached it.
     bool isMazeStone = false;
@@ -39,6 +43,7 @@ public:
     void OnStart() override;
 
     bool Is(TileTypeEnum type) const { return thisTileTypeEnum == type; }
+    bool IsStripTile() const { return static_cast<bool>(currentTilesChunk); }
     /// Takes damage, and breaks at the end of its life. Stone ignores it until the tools are strong enough.
     void Digged(float damage, bool critDig = false);
     /// Reveals it, once.

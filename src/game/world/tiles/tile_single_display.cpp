@@ -107,6 +107,7 @@ void TileSingleDisplay::FindNeighbours() {
         *flags[RoundToInt(offset.y) + 1][RoundToInt(offset.x) + 1] = true;
     }
 
+    if (!tile->currentTilesGridChunk) return;  // A strip tile has all its neighbours linked.
     const TilesGridChunk& chunk = *tile->currentTilesGridChunk;
     if (chunk.isBottomChunk && tile->localYPos == 0) bottomLeft = bottomTile = bottomRight = true;
     if (chunk.isLeftChunk && tile->localXPos == 0) topLeft = leftTile = bottomLeft = true;

@@ -10,7 +10,10 @@
 #include "game/world/tiles/ground_tiles_map_manager.h"
 #include "game/world/tiles/tile_single.h"
 
-COMPONENT(TilesManager, Component, FIELDS(exposedTileSinglesRoot, tilesDestroyedCount));
+COMPONENT(TilesManager, Component,
+          FIELDS(exposedTileSinglesRoot, tilesDestroyedCount, tileSinglePrefab, tilesChunkPrefab, chunkList,
+                 currentStandingTilesChunk, currentChunkIndex, showingChunkList, chunksCount),
+          OPERATIONS(SpawnChunks, OnShowingChunkListChange));
 
 using enum TileSingle::TileTypeEnum;
 
@@ -34,7 +37,7 @@ void TilesManager::DestroyTile(Ref<TileSingle> tile) {
     const float coinResearch = LabsDataTemporary::instance->planetResearchTileDropCoinChance;
     if (coinResearch > 0 && Random::Value() * 0.1f < coinResearch) TileDestroyedDropCoin(tile->Position());
     ExplorationTile(tile);
-    GroundTilesMapManager::instance->DestroyTilePos(tile->globalXYPos);
+    if (!tile->IsStripTile()) GroundTilesMapManager::instance->DestroyTilePos(tile->globalXYPos);
     tile->node->Destroy();
     RoundDataManager::instance->SetTilesDestroyedCount(++tilesDestroyedCount);
     if (RelicManager::instance->bestEmployeeAwardCount > 0) RelicManager::instance->UpdateBestEmployeeValueFixed();
