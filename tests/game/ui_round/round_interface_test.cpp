@@ -23,6 +23,7 @@
 #include "game/ui_round/hud/money_panel.h"
 #include "game/ui_round/hud/small_panels.h"
 #include "game/ui_round/hud/tiles_map_panel.h"
+#include "game/ui_round/tutorial/tip_container.h"
 #include "game/ui_round/wave_map/wave_map_canvas.h"
 #include "support/battle_test.h"
 
@@ -255,11 +256,15 @@ TEST_F(TouchInterface, EveryButtonOfThePauseWindowAndItsOptionsIsAThumbWide) {
     }
 }
 
-TEST_F(TouchInterface, TheAbilitySlotsLieOutsideTheStickArea) {
+TEST_F(TouchInterface, TheAbilitySlotsLieOutsideTheStickAreaAndClearOfHints) {
     const Bounds stick = ScreenBounds(*MobileCanvas::instance->joystickRoot);
+    const auto hint = EffectCanvas::instance->ShowTipMidDown("Push down to let the robot out.");
+    Wait(0.5f);
+    const Bounds hintBounds = ScreenBounds(*hint->node);
     for (const auto& slot : AbilityPanel::instance->containerList) {
         const Bounds bounds = ScreenBounds(*slot->node);
         EXPECT_FALSE(bounds.Overlaps(stick)) << slot->node->name;
+        EXPECT_FALSE(bounds.Overlaps(hintBounds)) << slot->node->name;
         EXPECT_GE(std::min(bounds.Size().x, bounds.Size().y), 100);
     }
 }
