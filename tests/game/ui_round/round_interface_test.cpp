@@ -1,3 +1,4 @@
+#include "engine/ui/button.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/text.h"
 #include "game/core/data/dialogue_content_so.h"
@@ -9,6 +10,7 @@
 #include "game/truck/miner_truck.h"
 #include "game/truck/weapons/weapons_manager.h"
 #include "game/ui_hub/focus/controller_interactive_button.h"
+#include "game/ui_hub/options/game_pause_canvas.h"
 #include "game/ui_hub/upgrades/upgrade_panel.h"
 #include "game/ui_round/choice/weapon_choose_panel.h"
 #include "game/ui_round/dialogue/dialogue_canvas.h"
@@ -21,6 +23,7 @@
 #include "game/ui_round/hud/money_panel.h"
 #include "game/ui_round/hud/small_panels.h"
 #include "game/ui_round/hud/tiles_map_panel.h"
+#include "game/ui_round/tutorial/tip_container.h"
 #include "game/ui_round/wave_map/wave_map_canvas.h"
 #include "support/battle_test.h"
 
@@ -237,6 +240,32 @@ TEST_F(TouchInterface, EveryButtonOfTheUpgradePanelIsAThumbWide) {
     for (const auto& button : buttons) {
         const Vec2 size = ScreenBounds(*button->node).Size();
         EXPECT_GE(std::min(size.x, size.y), 100) << button->node->name << " of " << size.x << " by " << size.y;
+    }
+}
+
+TEST_F(TouchInterface, EveryButtonOfThePauseWindowAndItsOptionsIsAThumbWide) {
+    Game().MenuButtonDown();
+    ClickLabel("Options");
+    const auto canvas = FindInScene<GamePauseCanvas>();
+    ASSERT_TRUE(canvas);
+    const auto buttons = canvas->node->GetAllInChildren<Button>();
+    ASSERT_GE(buttons.size(), 9u) << "the window's tabs, the options' tabs, the toggles, the stick choice and apply";
+    for (const auto& button : buttons) {
+        const Vec2 size = ScreenBounds(*button->node).Size();
+        EXPECT_GE(std::min(size.x, size.y), 100) << button->node->name << " of " << size.x << " by " << size.y;
+    }
+}
+
+TEST_F(TouchInterface, TheAbilitySlotsLieOutsideTheStickAreaAndClearOfHints) {
+    const Bounds stick = ScreenBounds(*MobileCanvas::instance->joystickRoot);
+    const auto hint = EffectCanvas::instance->ShowTipMidDown("Push down to let the robot out.");
+    Wait(0.5f);
+    const Bounds hintBounds = ScreenBounds(*hint->node);
+    for (const auto& slot : AbilityPanel::instance->containerList) {
+        const Bounds bounds = ScreenBounds(*slot->node);
+        EXPECT_FALSE(bounds.Overlaps(stick)) << slot->node->name;
+        EXPECT_FALSE(bounds.Overlaps(hintBounds)) << slot->node->name;
+        EXPECT_GE(std::min(bounds.Size().x, bounds.Size().y), 100);
     }
 }
 
