@@ -6,6 +6,7 @@
 #include "engine/app/window.h"
 #include "engine/input/input_state.h"
 #include "engine/render/graphics.h"
+#include "engine/render/picture.h"
 #include "engine/scene/scene.h"
 #include "engine/ui/text.h"
 #include "engine/ui/ui.h"
@@ -60,6 +61,7 @@ std::vector<std::string> Driver::TakeErrors() {
 void Driver::Frames(int count) {
     for (; count > 0 && launch; --count) {
         launch->Frame();
+        ++framesRun;
         if (Service<Application>().QuitRequested()) Quit();
     }
 }
@@ -125,7 +127,9 @@ std::vector<std::string> Driver::Texts() const {
     return texts;
 }
 
-void Driver::Shot(const std::filesystem::path& png) {
+void Driver::Shot(const std::filesystem::path& png) { Capture().WritePng(png); }
+
+Picture Driver::Capture() {
     if (!hiddenWindow) {
         setenv("SDL_VIDEODRIVER", "offscreen", true);
         setenv("SDL_NO_SIGNAL_HANDLERS", "1", true);
@@ -133,5 +137,5 @@ void Driver::Shot(const std::filesystem::path& png) {
     }
     Service<Ui>().LayOut();
     launch->BuildPicture();
-    Service<Graphics>().SaveScreenshot(png);
+    return Service<Graphics>().Capture();
 }
