@@ -71,11 +71,12 @@ private:
             case 3: driver.Press(PadButton(Between(0, int(PadButton::Right))), Seconds(1, 30)); break;
             case 4: Stick(); break;
             case 5: driver.ClickAt(AnyPoint()); break;
-            case 6:
-                driver.ClickAt(AnyPoint());  // A double click, or a double tap.
-                driver.ClickAt(lastPoint = AnyPoint());
-                driver.ClickAt(lastPoint);
+            case 6: {
+                const Vec2 point = AnyPoint();  // A double click, or a double tap.
+                driver.ClickAt(point);
+                driver.ClickAt(point);
                 break;
+            }
             case 7: driver.Drag(AnyPoint(), AnyPoint(), Seconds(1, 60)); break;
             case 8: PressSomethingReadable(); break;
             default: driver.Wait(Seconds(1, 90));
@@ -157,7 +158,6 @@ private:
     const std::vector<Key> keys = EveryKey();
     std::string scene;
     const int64_t start;
-    Vec2 lastPoint{};
     int lastWatch = 0, lastLook = 0, stillFor = 0, blackFor = 0;
 };
 
