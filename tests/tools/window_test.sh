@@ -1,6 +1,7 @@
 #!/bin/sh
 # The game in a real window on a virtual X display: a click on the menu's language button opens its panel, the arrow
-# key moves the focus to Chinese and Return chooses it, which the settings file shows at once.
+# key moves the focus to Chinese and Return chooses it, which the settings file shows at once. The window survives
+# being resized, SIGTERM ends the game with the slot saved, and the next launch, in full screen, does the same.
 #
 #     window_test.sh LODEHAULER
 set -eu
@@ -12,14 +13,36 @@ if [ -z "${WINDOW_TEST_DISPLAY:-}" ]; then
 fi
 
 data=$(mktemp -d)
-trap 'kill "$pid" 2>/dev/null || true; rm -rf "$data"' EXIT
-env -u SDL_VIDEODRIVER ALSOFT_DRIVERS=null "$game" --data-dir "$data" >"$data/log" 2>&1 &
-pid=$!
+pid=
+trap 'if [ -n "$pid" ]; then kill "$pid" 2>/dev/null || true; fi; rm -rf "$data"' EXIT
 
-window=$(timeout 20 xdotool search --sync --name Lodehauler | head -n 1)
-xdotool windowfocus --sync "$window"
-eval "$(xdotool getwindowgeometry --shell "$window")"
-sleep 5  # The menu fades in.
+fail() {
+    echo "$1; the game said:" >&2
+    cat "$data/log" >&2
+    exit 1
+}
+
+launch() {
+    env -u SDL_VIDEODRIVER ALSOFT_DRIVERS=null "$game" --data-dir "$data" >>"$data/log" 2>&1 &
+    pid=$!
+    window=$(timeout 20 xdotool search --sync --name Lodehauler | head -n 1)
+    xdotool windowfocus --sync "$window"
+    eval "$(xdotool getwindowgeometry --shell "$window")"
+    sleep 5  # The menu fades in.
+}
+
+# Stops the game as the system does at shutdown: it must save the slot on its way out, and log no error.
+terminate() {
+    kill -0 "$pid" 2>/dev/null || fail "the game is gone"
+    rm -f "$data/gameData.json"
+    kill -TERM "$pid"
+    wait "$pid" || fail "the game ended badly on SIGTERM"
+    pid=
+    [ -s "$data/gameData.json" ] || fail "the slot was not saved on SIGTERM"
+    if grep -qi error "$data/log"; then fail "an error was logged"; fi
+}
+
+launch
 
 # The language button, as a share of the window: the menu keeps its layout on any screen of this shape.
 xdotool mousemove --window "$window" $((WIDTH * 137 / 1000)) $((HEIGHT * 829 / 1000)) click 1
@@ -31,14 +54,23 @@ for key in Down Return; do
     sleep 0.5
 done
 
+chosen=
 for _ in 1 2 3 4 5 6 7 8 9 10; do
     if grep -q '"language": 1' "$data/settings.json" 2>/dev/null; then
-        kill "$pid"
-        wait "$pid" || true
-        exit 0
+        chosen=yes
+        break
     fi
     sleep 1
 done
-echo "the window did not answer the click and the keys; the game said:" >&2
-cat "$data/log" >&2
-exit 1
+[ -n "$chosen" ] || fail "the window did not answer the click and the keys"
+
+xdotool windowsize --sync "$window" 900 700
+sleep 1
+xdotool windowsize --sync "$window" 1400 600
+sleep 2
+terminate
+
+sed -i 's/^{/{\n    "fullScreen": 1,/' "$data/settings.json"
+launch
+[ "$WIDTH" -ge 1600 ] || fail "the window is ${WIDTH} wide, not full screen"
+terminate

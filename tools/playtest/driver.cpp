@@ -7,6 +7,7 @@
 #include "engine/input/input_state.h"
 #include "engine/render/gl/driver_leaks.h"
 #include "engine/render/graphics.h"
+#include "engine/render/picture.h"
 #include "engine/scene/scene.h"
 #include "engine/ui/text.h"
 #include "engine/ui/ui.h"
@@ -61,6 +62,7 @@ std::vector<std::string> Driver::TakeErrors() {
 void Driver::Frames(int count) {
     for (; count > 0 && launch; --count) {
         launch->Frame();
+        ++framesRun;
         if (Service<Application>().QuitRequested()) Quit();
     }
 }
@@ -126,7 +128,9 @@ std::vector<std::string> Driver::Texts() const {
     return texts;
 }
 
-void Driver::Shot(const std::filesystem::path& png) {
+void Driver::Shot(const std::filesystem::path& png) { Capture().WritePng(png); }
+
+Picture Driver::Capture() {
     const DriverLeaksIgnored driverLeaks;
     if (!hiddenWindow) {
         setenv("SDL_VIDEODRIVER", "offscreen", true);
@@ -135,5 +139,5 @@ void Driver::Shot(const std::filesystem::path& png) {
     }
     Service<Ui>().LayOut();
     launch->BuildPicture();
-    Service<Graphics>().SaveScreenshot(png);
+    return Service<Graphics>().Capture();
 }

@@ -35,6 +35,8 @@ public:
 
     /// A frame in which the game asks to quit ends the launch; later ones do nothing.
     void Frames(int count = 1);
+    /// Frames run by all launches so far.
+    int64_t FramesRun() const { return framesRun; }
     void Wait(float seconds);
     /// Runs frames until the condition holds; false if it still does not after that long.
     bool Until(const std::function<bool()>& condition, float seconds = 30);
@@ -53,6 +55,8 @@ public:
     /// What can be read on the interface, in drawing order.
     std::vector<std::string> Texts() const;
     void Shot(const std::filesystem::path& png);
+    /// What the screen shows now.
+    struct Picture Capture();
 
 private:
     void SetPointer(Vec2 point, bool pressed);
@@ -61,4 +65,5 @@ private:
     std::vector<std::string> earlierErrors;
     std::unique_ptr<Window> hiddenWindow;  // Made for the first shot.
     std::optional<Launch> launch;
+    int64_t framesRun = 0;
 };

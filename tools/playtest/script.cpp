@@ -7,6 +7,7 @@
 #include "playtest/aim.h"
 #include "playtest/driver.h"
 #include "playtest/field_access.h"
+#include "playtest/monkey.h"
 
 namespace {
 
@@ -100,6 +101,13 @@ void Until(Line& line) {
     Fail("after {} s it is {}", seconds, GetField(line.words[1]));
 }
 
+void PlayMonkey(Line& line) {
+    const float frames = line.Number(1);
+    if (frames < 1 || frames > float(INT32_MAX)) Fail("expected a number of frames, not {}", line.words[1]);
+    // Each monkey line plays differently, and the same again for the same seed.
+    Monkey(line.driver, int(frames), line.driver.options.seed * 1000003 + uint64_t(line.driver.FramesRun()));
+}
+
 void PrintTree(const Node& node, int depth, std::ostream& out) {
     const Vec3 at = node.Position();
     out << fmt::format("{:{}}{} ({:g}, {:g}){}", "", 2 * depth, node.name, at.x, at.y, node.ActiveSelf() ? "" : " off");
@@ -145,6 +153,8 @@ constexpr Command commands[] = {
     {"tree", "[PATH]", "print the nodes with their positions and components", 0, 1, Tree},
     {"texts", "", "print what can be read on the interface", 0, 0, Texts},
     {"shot", "FILE.png", "save a picture of the screen", 1, 1, [](Line& line) { line.driver.Shot(line.words[1]); }},
+    {"monkey", "FRAMES", "random keys, pad, clicks, double clicks and touches; fails where no input gets out", 1, 1,
+     PlayMonkey},
     {"restart", "", "quit and launch again on the same data folder", 0, 0, [](Line& line) { line.driver.Restart(); }},
 };
 // clang-format on

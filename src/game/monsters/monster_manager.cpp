@@ -32,6 +32,9 @@ COMPONENT(MonsterManager, Component,
 
 namespace {
 
+/// Far more than any wave asks for, and few enough that a mistyped count cannot exhaust the memory.
+constexpr int mostInAGroup = 1000;
+
 const LevelMapDataSO& Level() { return *GameManager::instance->currentLevelMapData(); }
 
 /// Past the end of the list, its last entry.
@@ -147,7 +150,8 @@ void MonsterManager::SpawnMonsterGroup(std::string_view token) {
     const auto type = std::ranges::find_if(monsterDataBaseSOs.rbegin(), monsterDataBaseSOs.rend(),
                                            [&](auto candidate) { return candidate->monsterType == parts[0]; });
     const auto count = ParseNumber<int>(parts[2]);
-    if (type == monsterDataBaseSOs.rend() || !count) return LogError("bad wave token \"{}\"", token);
+    const bool countable = count && *count >= 0 && *count <= mostInAGroup;
+    if (type == monsterDataBaseSOs.rend() || !countable) return LogError("bad wave token \"{}\"", token);
     SpawnFormation(**type, parts[1], *count);
 }
 

@@ -72,3 +72,18 @@ TEST_F(MoneyTest, GoldenApplesDoubleGoldAndTheBankWithoutOverflow) {
     for (int apple = 0; apple < 40; ++apple) Money().DoubleCurrentMoney();
     EXPECT_EQ(Money().diamondCount, std::numeric_limits<int>::max());
 }
+
+TEST_F(MoneyTest, PursesAtTheEndsOfTheirRangeNeitherGainNorSpendPastThem) {
+    constexpr int most = std::numeric_limits<int>::max(), least = std::numeric_limits<int>::min();
+    Money().goldCount = Money().redDiamondCount = Money().greenDiamondCount = Money().blueDiamondCount = most;
+    Money().diamondSpent = most;
+    Money().diamondCount = least;  // As an edited slot may hold them.
+    Money().AddRedDiamond(1);
+    Money().AddGreenDiamond(1);
+    Money().AddBlueDiamond(1);
+    Money().SpentGold(-1);  // A refund.
+    Money().SpentDiamond(1);
+    EXPECT_EQ(std::tuple(Money().redDiamondCount, Money().greenDiamondCount, Money().blueDiamondCount,
+                         Money().goldCount, Money().diamondCount, Money().diamondSpent),
+              std::tuple(most, most, most, most, least, most));
+}

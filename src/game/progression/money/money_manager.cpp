@@ -27,7 +27,8 @@ namespace {
 constexpr std::array savedFields{"diamondCount", "DiamondCount"};
 constexpr float shareLostWithTruck = 0.25f;
 
-/// Stops at the largest int: a bank that golden apples keep doubling must not turn negative.
+/// Stops at the ends of int: a bank that golden apples keep doubling must not turn negative, nor an edited slot's
+/// purse wrap round.
 void Credit(int& purse, int count) { purse = TruncateToInt(static_cast<double>(purse) + count); }
 
 }  // namespace
@@ -56,7 +57,7 @@ void MoneyManager::AddGold(int count) {
 }
 
 void MoneyManager::SpentGold(int count) {
-    goldCount -= count;
+    Credit(goldCount, -count);
     GoldChanged();
     if (RoundDataManager::instance) RoundDataManager::instance->UpdateGoldCountSpent(count);
 }
@@ -86,8 +87,8 @@ void MoneyManager::AddDiamondInSpace(int count) {
 }
 
 void MoneyManager::SpentDiamond(int count) {
-    diamondCount -= count;
-    diamondSpent += count;
+    Credit(diamondCount, -count);
+    Credit(diamondSpent, count);
     UpdateCount();
 }
 
@@ -98,9 +99,9 @@ void MoneyManager::AddGreenDiamond(int count) { SpentSpecialDiamond(0, -count, 0
 void MoneyManager::AddBlueDiamond(int count) { SpentSpecialDiamond(0, 0, -count); }
 
 void MoneyManager::SpentSpecialDiamond(int redDiamond, int greenDiamond, int blueDiamond) {
-    redDiamondCount -= redDiamond;
-    greenDiamondCount -= greenDiamond;
-    blueDiamondCount -= blueDiamond;
+    Credit(redDiamondCount, -redDiamond);
+    Credit(greenDiamondCount, -greenDiamond);
+    Credit(blueDiamondCount, -blueDiamond);
     UpdateCount();
 }
 
