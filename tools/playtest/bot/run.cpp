@@ -6,6 +6,7 @@
 #include "game/ui_round/hud/small_panels.h"
 #include "playtest/bot/bot.h"
 #include "playtest/bot/digging.h"
+#include "playtest/bot/fighting.h"
 #include "playtest/bot/hands.h"
 #include "playtest/bot/panels.h"
 #include "playtest/bot/shopping.h"
@@ -94,9 +95,9 @@ void Run::Drop() {
 }
 
 void Run::Wait() {
-    Steer({});
+    Steer({sight::WaveOn() ? FightingDrive() : 0, 0});
     ChooseSpeed(driver, 8);
-    driver.Wait(0.2f);
+    driver.Frames(framesALook);
 }
 
 }  // namespace
