@@ -20,7 +20,7 @@ constexpr float landingPatience = 90;
 constexpr float mostRunMinutes = 120;  ///< Of game time; longer means that the bot is stuck.
 constexpr int framesALook = 3;
 constexpr float dropWhenWaveIsAway = 15;
-constexpr float goHomeBelowLife = 0.35f;
+constexpr float goHomeBelowLife = 0.5f;
 constexpr float lootReached = 0.5f;
 
 /// The bot's memory of the run under way.
@@ -63,16 +63,18 @@ void Run::Look() {
 bool Run::TimeToLeave() const {
     if (sight::WaveOn() || !TruckReturnPanel::instance || !TruckReturnPanel::instance->returnButton->node->Active())
         return false;
-    return sight::TruckLife() < goHomeBelowLife || sight::WaveSecondsLeft() > 1e5f;
+    // A hurt truck digs until the wave is near, and then goes home with what it found.
+    const float left = sight::WaveSecondsLeft();
+    return left > 1e5f || (sight::TruckLife() < goHomeBelowLife && left <= dropWhenWaveIsAway);
 }
 
 void Run::InTruck() {
-    if (TimeToLeave() && PressLabel(driver, "Return")) return;
     if (!sight::WaveOn() && sight::Gold() > goldAtLastShopping) {
         Steer({});
         report.upgrades += BuyUpgrades(driver, "Upgrade");
         goldAtLastShopping = sight::Gold();
     }
+    if (TimeToLeave() && PressLabel(driver, "Return")) return;
     if (sight::WaveSecondsLeft() <= dropWhenWaveIsAway) return Wait();
     if (!DriveToLoot()) Drop();
 }
