@@ -21,6 +21,7 @@ std::string Describe(const RunReport& report) {
 }
 
 void BotCampaign(Driver& driver, std::ostream& out) {
+    // TODO(tutorial): from the menu of a new profile, play the tutorial to its end before the first run.
     for (int runs = 0;; ++runs) {
         const int bought = SpendDiamonds(driver);
         if (runs > 0) out << fmt::format("  station: {} upgrades bought\n", bought) << std::flush;

@@ -1,4 +1,6 @@
 #include "playtest/bot/panels.h"
+#include <fmt/ranges.h>
+
 #include "engine/base/log.h"
 
 #include "playtest/bot/hands.h"
@@ -21,7 +23,8 @@ void AnswerHeld(Driver& driver) {
 void LeaveSummary(Driver& driver) {
     Steer({});
     for (float waited = 0; !sight::AtStation(); waited += look) {
-        if (waited > patience) Fail("the summary does not lead back to the station");
+        if (waited > patience)
+            Fail("the summary does not lead back to the station; on screen: {}", fmt::join(driver.Texts(), " | "));
         if (!PressLabel(driver, "Continue")) PressLabel(driver, "Back to the station");
         driver.Wait(look);
     }

@@ -25,6 +25,7 @@ constexpr float longAfterTheLastWave = 1e6f;
 constexpr float sameSpot = 1;
 constexpr float spillDistance = 1.5f;
 constexpr float surfaceRow = -1;
+constexpr float chestWorth = 10;
 
 bool Scene(GameScene scene) { return GameManager::instance && GameManager::instance->thisGameScene == scene; }
 
@@ -42,13 +43,21 @@ void AddOre(std::vector<Vec2>& found) {
     }
 }
 
-void AddLoose(std::vector<Vec2>& found) {
+void AddNuggets(std::vector<Vec2>& found) {
+    for (Ref<MineralSingle> nugget : FindAllInScene<MineralSingle>())
+        if (nugget->thisMineralState == MineralSingle::MineralState::Idle) found.push_back(Vec2(nugget->Position()));
+}
+
+void AddChests(std::vector<Vec2>& found) {
     for (Ref<TreasureMineral> chest : FindAllInScene<TreasureMineral>())
         if (!chest->got) found.push_back(Vec2(chest->Position()));
     for (Ref<TreasureBox> box : FindAllInScene<TreasureBox>())
         if (!box->got) found.push_back(Vec2(box->Position()));
-    for (Ref<MineralSingle> nugget : FindAllInScene<MineralSingle>())
-        if (nugget->thisMineralState == MineralSingle::MineralState::Idle) found.push_back(Vec2(nugget->Position()));
+}
+
+void AddLoose(std::vector<Vec2>& found) {
+    AddNuggets(found);
+    AddChests(found);
 }
 
 }  // namespace
@@ -108,11 +117,17 @@ std::optional<Vec2> SurfaceLoot() {
 }
 
 std::vector<Vec2> Finds(Vec2 from, const std::vector<Vec2>& givenUp) {
-    std::vector<Vec2> found;
+    std::vector<Vec2> chests, found;
+    AddChests(chests);
     AddOre(found);
-    AddLoose(found);
+    AddNuggets(found);
+    // A chest is worth a longer way than ore.
+    const auto effort = [&](Vec2 point) {
+        return Distance(point, from) - (std::ranges::find(chests, point) != chests.end() ? chestWorth : 0);
+    };
+    found.insert(found.end(), chests.begin(), chests.end());
     std::erase_if(found, [&](Vec2 point) { return GivenUp(point, givenUp); });
-    std::ranges::sort(found, {}, [&](Vec2 point) { return Distance(point, from); });
+    std::ranges::sort(found, {}, effort);
     return found;
 }
 
