@@ -6,8 +6,9 @@ namespace {
 
 constexpr float stuckAfter = 4;
 constexpr float dodgeFor = 0.8f;
-constexpr float homeMargin = 6;  ///< Game seconds spare before the wave.
-constexpr float tunnelSlowness = 2.5f;
+constexpr float homeMargin = 6;         ///< Game seconds spare before the wave.
+constexpr float tunnelSlowness = 2.5f;  ///< When no way home is known.
+constexpr float digSeconds = 1;
 constexpr float boardingDistance = 0.8f;
 constexpr float seat = 0.2f;  ///< Above the truck's origin.
 constexpr float wayLasts = 0.5f;
@@ -24,7 +25,7 @@ Vec2 Toward(Vec2 from, Vec2 to) {
 Vec2 Digger::Steering(float seconds) {
     const Vec2 robot = sight::Robot();
     flown.insert(CellAt(robot));
-    goingHome = goingHome || TimeToGoHome() || sight::BagSpills();
+    goingHome = goingHome || TimeToGoHome(seconds) || sight::BagSpills();
     const Vec2 goal = Goal();
     if (Stuck(seconds)) {
         GiveUp(goal);
@@ -41,9 +42,21 @@ Vec2 Digger::Steering(float seconds) {
     return Along(goal, seconds);
 }
 
-bool Digger::TimeToGoHome() const {
-    const float way = Distance(sight::Robot(), sight::Truck());
-    return sight::WaveSecondsLeft() < homeMargin + tunnelSlowness * way / sight::RobotSpeed();
+bool Digger::TimeToGoHome(float seconds) {
+    if ((homeAge += seconds) > wayLasts) {
+        homeAge = 0;
+        secondsHome = SecondsHome();
+    }
+    return sight::WaveSecondsLeft() < homeMargin + secondsHome;
+}
+
+float Digger::SecondsHome() const {
+    const Vec2 robot = sight::Robot();
+    const auto home = FindWay(CellAt(robot), CellAt(sight::Truck() + Vec2(0, seat)), flown);
+    if (home.empty()) return tunnelSlowness * Distance(robot, sight::Truck()) / sight::RobotSpeed();
+    float seconds = 0;
+    for (const Cell cell : home) seconds += flown.contains(cell) || cell.y >= 0 ? 1 / sight::RobotSpeed() : digSeconds;
+    return seconds;
 }
 
 Vec2 Digger::Goal() {

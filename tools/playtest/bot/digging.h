@@ -18,7 +18,9 @@ struct Digger {
 
 private:
     Vec2 Goal();
-    bool TimeToGoHome() const;
+    bool TimeToGoHome(float seconds);
+    /// Game seconds to the truck along the way, counting a second for each tile to dig.
+    float SecondsHome() const;
     Vec2 Along(Vec2 goal, float seconds);
     /// Counts the time spent in one place; true once it is long enough to try another way.
     bool Stuck(float seconds);
@@ -31,4 +33,6 @@ private:
     float stuckSeconds = 0;
     float dodgeSeconds = 0;  ///< Of flying sideways, to get around what blocks it.
     float side = 1;
+    float secondsHome = 0;
+    float homeAge = 1e6f;
 };
