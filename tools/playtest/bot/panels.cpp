@@ -25,7 +25,8 @@ void LeaveSummary(Driver& driver) {
     for (float waited = 0; !sight::AtStation(); waited += look) {
         if (waited > patience)
             Fail("the summary does not lead back to the station; on screen: {}", fmt::join(driver.Texts(), " | "));
-        if (!PressLabel(driver, "Continue")) PressLabel(driver, "Back to the station");
+        // A card (a level, a blueprint) may lie over the summary: Return takes it.
+        if (!PressLabel(driver, "Continue") && !PressLabel(driver, "Back to the station")) driver.Press(Key::Return);
         driver.Wait(look);
     }
 }

@@ -111,7 +111,7 @@ RunReport BotRun(Driver& driver) {
     run.goldBefore = sight::Gold();
     run.report.planet = PlanetName();
     while (driver.Running() && !sight::RunOver()) {
-        if (Time::Now() - run.began > 60 * mostRunMinutes) Fail("the run lasts too long");
+        if (Time::Now() - run.began > 60 * mostRunMinutes) Fail("the run lasts too long: {}", sight::Situation());
         run.Look();
         if (!sight::InRun()) continue;
         run.report.waves = sight::WavesReached();

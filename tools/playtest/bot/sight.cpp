@@ -105,6 +105,13 @@ std::vector<Ref<Component>> TakenChests() {
     return taken;
 }
 
+std::string Situation() {
+    const MonsterManager& monsters = *MonsterManager::instance;
+    return fmt::format("wave {}, {} monsters in it and {} waiting, all come {}, robot {}, truck life {:.2f}",
+                       monsters.waveIndex, monsters.monstersList.size(), monsters.toActiveMonstersList.size(),
+                       monsters.allWavesSpawned, RobotOut() ? "out" : "aboard", TruckLife());
+}
+
 std::optional<Vec2> SurfaceLoot() {
     std::vector<Vec2> found;
     AddLoose(found);

@@ -3,6 +3,7 @@
 // What the bot sees: the state of the game, read as a player reads it off the screen.
 
 #include <optional>
+#include <string>
 #include <vector>
 
 #include "engine/scene/component.h"
@@ -36,6 +37,9 @@ int Weapons();
 int Diamonds();
 /// The chests that have been taken and are still in the scene.
 std::vector<Ref<Component>> TakenChests();
+
+/// A line on the state of the run, for a failure's message.
+std::string Situation();
 
 /// The nearest supply box, chest or nugget lying on the surface, which the truck can drive to; empty if none.
 std::optional<Vec2> SurfaceLoot();
