@@ -13,6 +13,8 @@ namespace {
 constexpr float crowdedWithin = 2.5f;
 constexpr float roomBehind = 3;
 constexpr float wheelHeight = 2;
+constexpr size_t stragglers = 3;
+constexpr float reachShare = 0.8f;
 
 struct Area {
     Vec2 middle, half;
@@ -63,11 +65,24 @@ bool RoomToward(float side, Vec2 truck) {
     return side < 0 ? truck.x - roomBehind > drive.worldLeftEdge : truck.x + roomBehind < drive.worldRightEdge;
 }
 
+/// Toward the last few insects of a wave when they keep out of the weapons' reach.
+float TowardStragglers(Vec2 truck) {
+    const MonsterManager& monsters = *MonsterManager::instance;
+    if (monsters.monstersList.size() > stragglers || !monsters.toActiveMonstersList.empty()) return 0;
+    const auto nearby = monsters.getCloestMonsters(Vec3(truck, 0), 1);
+    if (nearby.empty()) return 0;
+    const Ref<Monster> nearest = nearby.front();
+    if (Distance(Vec2(nearest->Position()), truck) < reachShare * monsters.truckRange) return 0;
+    return nearest->Position().x < truck.x ? -1 : 1;
+}
+
 }  // namespace
 
 float FightingDrive() {
     const Vec2 truck(MinerTruck::Where());
     if (const float out = OutOfWarnings(truck); out != 0) return out;
     const float away = AwayFromCrowd(truck);
-    return away != 0 && RoomToward(away, truck) ? away : 0;
+    if (away != 0) return RoomToward(away, truck) ? away : 0;
+    const float toward = TowardStragglers(truck);
+    return toward != 0 && RoomToward(toward, truck) ? toward : 0;
 }
