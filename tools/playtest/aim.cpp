@@ -61,6 +61,12 @@ Vec2 AimAtAny(const std::vector<Ref<Node>>& nodes) {
 
 }  // namespace
 
+std::optional<Vec2> PressPoint(const Node& node) {
+    Service<Ui>().LayOut();
+    if (!Obstacle(node).empty()) return {};
+    return ScreenPoint(node);
+}
+
 std::vector<Ref<Node>> NodesAt(std::string_view path) {
     std::vector<Ref<Node>> found;
     Collect(Service<Scene>().Root(), fmt::format("/{}", path), found);

@@ -5,6 +5,7 @@
 
 #include "engine/scene/scene.h"
 #include "playtest/aim.h"
+#include "playtest/bot/bot.h"
 #include "playtest/driver.h"
 #include "playtest/field_access.h"
 #include "playtest/monkey.h"
@@ -125,6 +126,16 @@ void Texts(Line& line) {
     for (const std::string& text : line.driver.Texts()) line.out << text << '\n';
 }
 
+void Bot(Line& line) {
+    if (line.words[1] == "run") {
+        line.out << Describe(BotRun(line.driver)) << '\n';
+    } else if (line.words[1] == "campaign") {
+        BotCampaign(line.driver, line.out);
+    } else {
+        Fail("expected bot run or bot campaign");
+    }
+}
+
 struct Command {
     std::string_view name, arguments, help;
     size_t fewest, most;
@@ -155,6 +166,8 @@ constexpr Command commands[] = {
     {"shot", "FILE.png", "save a picture of the screen", 1, 1, [](Line& line) { line.driver.Shot(line.words[1]); }},
     {"monkey", "FRAMES", "random keys, pad, clicks, double clicks and touches; fails where no input gets out", 1, 1,
      PlayMonkey},
+    {"bot", "run | campaign", "play the run under way or the next to its end; or until all planets are conquered", 1, 1,
+     Bot},
     {"restart", "", "quit and launch again on the same data folder", 0, 0, [](Line& line) { line.driver.Restart(); }},
 };
 // clang-format on

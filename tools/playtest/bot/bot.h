@@ -1,0 +1,29 @@
+#pragma once
+
+// A player made of code: it reads the game's state but acts only through the stick, keys and the pointer, as a fair
+// beginner would. `playtest` runs it with the commands `bot run` and `bot campaign`.
+
+#include <iosfwd>
+#include <string>
+
+class Driver;
+
+/// What one run came to, as the campaign prints it.
+struct RunReport {
+    std::string planet;
+    int waves = 0;
+    float minutes = 0;  ///< Of game time.
+    int gold = 0;       ///< Earned in the run.
+    int diamonds = 0;   ///< Brought home.
+    int finds = 0;      ///< Chests taken.
+    int upgrades = 0;   ///< Levels bought in the run.
+    bool destroyed = false;
+};
+
+/// Plays the run under way, or sets sail for the next one from the station, until it is back at the station.
+/// Throws std::runtime_error if the game stops answering.
+RunReport BotRun(Driver& driver);
+/// Runs until all five planets are conquered, printing a line for each run. Throws if it gives up.
+void BotCampaign(Driver& driver, std::ostream& out);
+/// The run's line.
+std::string Describe(const RunReport& report);

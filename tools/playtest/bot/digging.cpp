@@ -1,0 +1,105 @@
+#include "playtest/bot/digging.h"
+
+#include "playtest/bot/sight.h"
+
+namespace {
+
+constexpr float stuckAfter = 4;
+constexpr float dodgeFor = 0.8f;
+constexpr float homeMargin = 6;         ///< Game seconds spare before the wave.
+constexpr float tunnelSlowness = 2.5f;  ///< When no way home is known.
+constexpr float digSeconds = 1;
+constexpr float boardingDistance = 0.8f;
+constexpr float seat = 0.2f;  ///< Above the truck's origin.
+constexpr float wayLasts = 0.5f;
+constexpr float deeper = 4;
+constexpr float shaft = 1.5f;
+
+Vec2 Toward(Vec2 from, Vec2 to) {
+    const Vec2 way = to - from;
+    return Length(way) < 0.05f ? Vec2(0, 0) : way / Length(way);
+}
+
+}  // namespace
+
+Vec2 Digger::Steering(float seconds) {
+    const Vec2 robot = sight::Robot();
+    flown.insert(CellAt(robot));
+    goingHome = goingHome || TimeToGoHome(seconds) || sight::BagSpills();
+    const Vec2 goal = Goal();
+    if (Stuck(seconds)) {
+        GiveUp(goal);
+        dodgeSeconds = dodgeFor;
+        side = -side;
+    }
+    if (dodgeSeconds > 0) {
+        dodgeSeconds -= seconds;
+        return {side, goingHome ? 1.f : 0.f};
+    }
+    if (goingHome && Distance(robot, sight::Truck() + Vec2(0, seat)) < boardingDistance) return {0, 1};
+    // Beside the truck any push upward would board it: a shaft goes straight down first.
+    if (!goingHome && robot.y > -shaft) return {0, -1};
+    return Along(goal, seconds);
+}
+
+bool Digger::TimeToGoHome(float seconds) {
+    if ((homeAge += seconds) > wayLasts) {
+        homeAge = 0;
+        secondsHome = SecondsHome();
+    }
+    return sight::WaveSecondsLeft() < homeMargin + secondsHome;
+}
+
+float Digger::SecondsHome() const {
+    const Vec2 robot = sight::Robot();
+    const auto home = FindWay(CellAt(robot), CellAt(sight::Truck() + Vec2(0, seat)), flown);
+    if (home.empty()) return tunnelSlowness * Distance(robot, sight::Truck()) / sight::RobotSpeed();
+    float seconds = 0;
+    for (const Cell cell : home) seconds += flown.contains(cell) || cell.y >= 0 ? 1 / sight::RobotSpeed() : digSeconds;
+    return seconds;
+}
+
+Vec2 Digger::Goal() {
+    const Vec2 robot = sight::Robot();
+    if (goingHome) return sight::Truck() + Vec2(0, seat);
+    const auto finds = sight::Finds(robot, givenUp);
+    if (!finds.empty()) return finds.front();
+    return {robot.x + side, std::min(robot.y, 0.f) - deeper};
+}
+
+Vec2 Digger::Along(Vec2 goal, float seconds) {
+    const Vec2 robot = sight::Robot();
+    const Cell here = CellAt(robot), end = CellAt(goal);
+    if (here == end) return Toward(robot, goal);
+    wayAge += seconds;
+    auto at = std::ranges::find(way, here);
+    if (end != wayEnd || wayAge > wayLasts || at == way.end()) {
+        way = FindWay(here, end, flown);
+        wayEnd = end;
+        wayAge = 0;
+        at = way.begin();
+    }
+    if (way.size() < 2) {
+        if (!goingHome) GiveUp(goal);
+        return Toward(robot, goal);
+    }
+    const auto next = std::next(at) == way.end() ? at : std::next(at);
+    return Toward(robot, next == std::prev(way.end()) ? goal : Middle(*next));
+}
+
+void Digger::GiveUp(Vec2 goal) {
+    if (!goingHome) givenUp.push_back(goal);
+    way.clear();
+}
+
+bool Digger::Stuck(float seconds) {
+    const Vec2 robot = sight::Robot();
+    if (Distance(robot, lastPoint) > 0.3f) {
+        lastPoint = robot;
+        stuckSeconds = 0;
+        return false;
+    }
+    if ((stuckSeconds += seconds) < stuckAfter) return false;
+    stuckSeconds = 0;
+    return true;
+}

@@ -1,0 +1,38 @@
+#pragma once
+
+// Where the robot flies: to the nearest find it can see, down when it sees none, and home before the wave.
+
+#include <set>
+#include <vector>
+
+#include "playtest/bot/pathing.h"
+
+/// What the robot keeps in mind between two looks.
+struct Digger {
+    std::vector<Vec2> givenUp;  ///< Finds that it could not reach.
+    std::set<Cell> flown;       ///< Open cells, for the way.
+    bool goingHome = false;
+
+    /// The stick for the next look, `seconds` of game time from now.
+    Vec2 Steering(float seconds);
+
+private:
+    Vec2 Goal();
+    bool TimeToGoHome(float seconds);
+    /// Game seconds to the truck along the way, counting a second for each tile to dig.
+    float SecondsHome() const;
+    Vec2 Along(Vec2 goal, float seconds);
+    /// Counts the time spent in one place; true once it is long enough to try another way.
+    bool Stuck(float seconds);
+    void GiveUp(Vec2 goal);
+
+    std::vector<Cell> way;
+    Cell wayEnd{};
+    float wayAge = 0;
+    Vec2 lastPoint{};
+    float stuckSeconds = 0;
+    float dodgeSeconds = 0;  ///< Of flying sideways, to get around what blocks it.
+    float side = 1;
+    float secondsHome = 0;
+    float homeAge = 1e6f;
+};

@@ -1,0 +1,7 @@
+#pragma once
+
+// The truck in a wave: its weapons aim for themselves, so the driver only keeps it out of harm.
+
+/// Which way to drive now: -1 left, 1 right, 0 to stand. Out of a warned area first; else away from the insects that
+/// crowd its wheels, while there is room behind it.
+float FightingDrive();

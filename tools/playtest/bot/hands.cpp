@@ -1,0 +1,29 @@
+#include "playtest/bot/hands.h"
+
+#include "engine/input/input_state.h"
+#include "game/core/flow/game_manager.h"
+#include "playtest/aim.h"
+#include "playtest/driver.h"
+
+void Steer(Vec2 direction) { Service<InputState>().MoveStick(direction); }
+
+void ChooseSpeed(Driver& driver, int times) {
+    const int chosen = 1 << int(GameManager::instance->thisGameSpeedState);
+    if (chosen != times) PressLabel(driver, fmt::format("{}×", times));
+}
+
+bool Press(Driver& driver, const Node& node) {
+    const auto point = PressPoint(node);
+    if (!point) return false;
+    driver.ClickAt(*point);
+    return true;
+}
+
+bool PressLabel(Driver& driver, std::string_view label) {
+    try {
+        driver.ClickLabel(label);
+        return true;
+    } catch (const std::runtime_error&) {
+        return false;
+    }
+}

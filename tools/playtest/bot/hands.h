@@ -1,0 +1,18 @@
+#pragma once
+
+// The bot's hands: the pad's stick for steering, keys and the pointer for the rest.
+
+#include <string_view>
+
+#include "engine/scene/node.h"
+
+class Driver;
+
+/// Holds the stick that way until told otherwise; a zero vector lets go.
+void Steer(Vec2 direction);
+/// Presses the speed button for 1, 2, 4 or 8 times normal speed, unless that speed is chosen already.
+void ChooseSpeed(Driver& driver, int times);
+/// Presses whatever a press on the node would reach; false, doing nothing, if it is hidden or covered.
+bool Press(Driver& driver, const Node& node);
+/// Likewise for the first visible label that reads so.
+bool PressLabel(Driver& driver, std::string_view label);

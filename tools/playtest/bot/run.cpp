@@ -1,0 +1,126 @@
+// One run, from the station or the planet to the station again.
+
+#include "engine/base/log.h"
+#include "engine/scene/time.h"
+#include "engine/ui/button.h"
+#include "game/ui_round/hud/small_panels.h"
+#include "playtest/bot/bot.h"
+#include "playtest/bot/digging.h"
+#include "playtest/bot/fighting.h"
+#include "playtest/bot/hands.h"
+#include "playtest/bot/panels.h"
+#include "playtest/bot/shopping.h"
+#include "playtest/bot/sight.h"
+#include "playtest/bot/station.h"
+#include "playtest/driver.h"
+
+namespace {
+
+constexpr float landingPatience = 90;
+constexpr float mostRunMinutes = 120;  ///< Of game time; longer means that the bot is stuck.
+constexpr int framesALook = 3;
+constexpr float dropWhenWaveIsAway = 15;
+constexpr float goHomeBelowLife = 0.5f;
+constexpr float lootReached = 0.5f;
+
+/// The bot's memory of the run under way.
+struct Run {
+    Driver& driver;
+    RunReport report;
+    Digger digger;
+    double began = Time::Now();
+    int goldAtLastShopping = -1;
+    int goldBefore = 0;
+    std::vector<Ref<Component>> chests;
+
+    void Count();
+
+    void Look();
+    void InTruck();
+    bool TimeToLeave() const;
+    void Drop();
+    /// Drives over what lies on the surface; false if nothing does.
+    bool DriveToLoot();
+    void Wait();
+};
+
+void Run::Count() {
+    const int gold = sight::Gold();
+    report.gold += std::max(0, gold - goldBefore);
+    goldBefore = gold;
+    for (Ref<Component> chest : sight::TakenChests())
+        if (std::ranges::find(chests, chest) == chests.end()) chests.push_back(chest);
+    report.finds = int(chests.size());
+}
+
+void Run::Look() {
+    if (sight::Held()) return AnswerHeld(driver);
+    if (!sight::RobotOut()) return InTruck();
+    Steer(digger.Steering(framesALook * Time::Delta()));
+    driver.Frames(framesALook);
+}
+
+bool Run::TimeToLeave() const {
+    if (sight::WaveOn() || !TruckReturnPanel::instance || !TruckReturnPanel::instance->returnButton->node->Active())
+        return false;
+    // A hurt truck digs until the wave is near, and then goes home with what it found.
+    const float left = sight::WaveSecondsLeft();
+    return left > 1e5f || (sight::TruckLife() < goHomeBelowLife && left <= dropWhenWaveIsAway);
+}
+
+void Run::InTruck() {
+    if (!sight::WaveOn() && sight::Gold() > goldAtLastShopping) {
+        Steer({});
+        report.upgrades += BuyUpgrades(driver, "Upgrade");
+        goldAtLastShopping = sight::Gold();
+    }
+    if (TimeToLeave() && PressLabel(driver, "Return")) return;
+    if (sight::WaveSecondsLeft() <= dropWhenWaveIsAway) return Wait();
+    if (!DriveToLoot()) Drop();
+}
+
+bool Run::DriveToLoot() {
+    const auto loot = sight::SurfaceLoot();
+    const float way = loot ? loot->x - sight::Truck().x : 0;
+    if (std::abs(way) < lootReached) return false;
+    Steer({way > 0 ? 1 : -1, 0});
+    ChooseSpeed(driver, 2);
+    driver.Frames(framesALook);
+    return true;
+}
+
+void Run::Drop() {
+    ChooseSpeed(driver, 1);
+    digger.goingHome = false;
+    Steer({0, -1});
+    driver.Frames(framesALook);
+}
+
+void Run::Wait() {
+    Steer({sight::WaveOn() ? FightingDrive() : 0, 0});
+    ChooseSpeed(driver, 8);
+    driver.Frames(framesALook);
+}
+
+}  // namespace
+
+RunReport BotRun(Driver& driver) {
+    if (sight::AtStation()) SetSail(driver);
+    if (!driver.Until([] { return sight::InRun() && !sight::Held(); }, landingPatience)) Fail("no run began");
+    Run run{driver};
+    run.goldBefore = sight::Gold();
+    run.report.planet = PlanetName();
+    while (driver.Running() && !sight::RunOver()) {
+        if (Time::Now() - run.began > 60 * mostRunMinutes) Fail("the run lasts too long: {}", sight::Situation());
+        run.Look();
+        if (!sight::InRun()) continue;
+        run.report.waves = sight::WavesReached();
+        run.Count();
+    }
+    run.report.minutes = float(Time::Now() - run.began) / 60;
+    run.report.destroyed = sight::Destroyed();
+    run.report.diamonds = sight::Diamonds();
+    LeaveSummary(driver);
+    Unload(driver);
+    return run.report;
+}

@@ -1,0 +1,9 @@
+#pragma once
+
+// Spending: gold on the run's upgrades in the truck, diamonds on the station's upgrades.
+
+class Driver;
+
+/// Opens the upgrade panel by its button, buys the cheapest rows it can pay for on every page, and closes it.
+/// Returns the number of levels bought; 0, doing nothing, if the button is not there.
+int BuyUpgrades(Driver& driver, const char* openingLabel);

@@ -1,0 +1,141 @@
+#include "playtest/bot/sight.h"
+
+#include "engine/scene/scene.h"
+#include "game/core/flow/game_manager.h"
+#include "game/core/levels/data_manager.h"
+#include "game/mining/chests/treasure_box.h"
+#include "game/mining/chests/treasure_mineral.h"
+#include "game/mining/minerals/miner_robot_bag.h"
+#include "game/mining/minerals/mineral_single.h"
+#include "game/mining/robot/miner_robot.h"
+#include "game/monsters/monster_manager.h"
+#include "game/progression/money/money_manager.h"
+#include "game/progression/relics/relic_gifts.h"
+#include "game/truck/miner_truck.h"
+#include "game/truck/truck_life.h"
+#include "game/truck/weapons/weapons_manager.h"
+#include "game/world/tiles/tile_single.h"
+#include "game/world/tiles/tiles_manager.h"
+
+namespace sight {
+
+namespace {
+
+constexpr float longAfterTheLastWave = 1e6f;
+constexpr float sameSpot = 1;
+constexpr float spillDistance = 1.5f;
+constexpr float surfaceRow = -1;
+constexpr float chestWorth = 10;
+
+bool Scene(GameScene scene) { return GameManager::instance && GameManager::instance->thisGameScene == scene; }
+
+bool GivenUp(Vec2 point, const std::vector<Vec2>& givenUp) {
+    return std::ranges::any_of(givenUp, [&](Vec2 other) { return Distance(point, other) < sameSpot; });
+}
+
+void AddOre(std::vector<Vec2>& found) {
+    if (!TilesManager::instance || !TilesManager::instance->exposedTileSinglesRoot) return;
+    for (const Node* child : TilesManager::instance->exposedTileSinglesRoot->Children()) {
+        const Ref<TileSingle> tile = child->Get<TileSingle>();
+        if (!Stands(tile) || !tile->showing) continue;
+        if (tile->Is(TileSingle::TileTypeEnum::Gold) || tile->Is(TileSingle::TileTypeEnum::Diamond))
+            found.push_back(Vec2(child->Position()));
+    }
+}
+
+void AddNuggets(std::vector<Vec2>& found) {
+    for (Ref<MineralSingle> nugget : FindAllInScene<MineralSingle>())
+        if (nugget->thisMineralState == MineralSingle::MineralState::Idle) found.push_back(Vec2(nugget->Position()));
+}
+
+void AddChests(std::vector<Vec2>& found) {
+    for (Ref<TreasureMineral> chest : FindAllInScene<TreasureMineral>())
+        if (!chest->got) found.push_back(Vec2(chest->Position()));
+    for (Ref<TreasureBox> box : FindAllInScene<TreasureBox>())
+        if (!box->got) found.push_back(Vec2(box->Position()));
+}
+
+void AddLoose(std::vector<Vec2>& found) {
+    AddNuggets(found);
+    AddChests(found);
+}
+
+}  // namespace
+
+bool InRun() { return Scene(GameScene::Planet) && MinerRobot::instance && MinerTruck::instance; }
+bool AtStation() { return Scene(GameScene::Space); }
+bool Held() { return GameManager::instance && GameManager::instance->gamePausing; }
+bool RobotOut() { return GameManager::instance->thisGameState == GameState::Mining; }
+bool RunOver() { return GameManager::instance->RunIsOver(); }
+Vec2 Robot() { return Vec2(MinerRobot::instance->Position()); }
+Vec2 Truck() { return Vec2(MinerTruck::Where()); }
+float RobotSpeed() { return std::max(MinerRobot::instance->moveSpeed, 1.f); }
+
+float WaveSecondsLeft() {
+    const MonsterManager& monsters = *MonsterManager::instance;
+    if (monsters.allWavesSpawned) return longAfterTheLastWave;
+    if (monsters.thisMonsterState != MonsterManager::MonstersState::NoMonsters) return 0;
+    return monsters.waveInterval - monsters.monsterSpawnTimer;
+}
+
+bool WaveOn() { return MonsterManager::instance->thisMonsterState != MonsterManager::MonstersState::NoMonsters; }
+int WavesReached() { return MonsterManager::instance->waveIndex; }
+float TruckLife() { return TruckLife::instance ? TruckLife::instance->lifePercent() : 1; }
+int Gold() { return MoneyManager::instance->goldCount; }
+int Money() { return MoneyManager::instance->goldCount + MoneyManager::instance->diamondCount; }
+bool BagSpills() {
+    const Vec2 robot = Robot();
+    return std::ranges::any_of(FindAllInScene<MineralSingle>(), [&](Ref<MineralSingle> nugget) {
+        return nugget->thisMineralState == MineralSingle::MineralState::DropOut &&
+               Distance(Vec2(nugget->Position()), robot) < spillDistance;
+    });
+}
+
+int Weapons() { return int(WeaponsManager::instance->weaponsList.size()); }
+
+int InBag() { return int(MinerRobotBag::instance->mineralSingleInBagList.size()); }
+
+bool Destroyed() { return GameManager::instance->thisGameState == GameState::GameOver; }
+int Diamonds() { return MoneyManager::instance->diamondTemporaryCount; }
+
+std::vector<Ref<Component>> TakenChests() {
+    std::vector<Ref<Component>> taken;
+    for (Ref<TreasureMineral> chest : FindAllInScene<TreasureMineral>(Inactive::Include))
+        if (chest->got) taken.emplace_back(chest);
+    return taken;
+}
+
+std::string Situation() {
+    const MonsterManager& monsters = *MonsterManager::instance;
+    return fmt::format("wave {}, {} monsters in it and {} waiting, all come {}, robot {}, truck life {:.2f}",
+                       monsters.waveIndex, monsters.monstersList.size(), monsters.toActiveMonstersList.size(),
+                       monsters.allWavesSpawned, RobotOut() ? "out" : "aboard", TruckLife());
+}
+
+std::optional<Vec2> SurfaceLoot() {
+    std::vector<Vec2> found;
+    AddLoose(found);
+    for (Ref<SupplyBox> box : FindAllInScene<SupplyBox>())
+        if (!box->opened) found.push_back(Vec2(box->Position()));
+    std::erase_if(found, [](Vec2 point) { return point.y < surfaceRow; });
+    if (found.empty()) return {};
+    const float truck = Truck().x;
+    return *std::ranges::min_element(found, {}, [&](Vec2 point) { return std::abs(point.x - truck); });
+}
+
+std::vector<Vec2> Finds(Vec2 from, const std::vector<Vec2>& givenUp) {
+    std::vector<Vec2> chests, found;
+    AddChests(chests);
+    AddOre(found);
+    AddNuggets(found);
+    // A chest is worth a longer way than ore.
+    const auto effort = [&](Vec2 point) {
+        return Distance(point, from) - (std::ranges::find(chests, point) != chests.end() ? chestWorth : 0);
+    };
+    found.insert(found.end(), chests.begin(), chests.end());
+    std::erase_if(found, [&](Vec2 point) { return GivenUp(point, givenUp); });
+    std::ranges::sort(found, {}, effort);
+    return found;
+}
+
+}  // namespace sight

@@ -1,0 +1,50 @@
+#pragma once
+
+// What the bot sees: the state of the game, read as a player reads it off the screen.
+
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "engine/scene/component.h"
+
+namespace sight {
+
+bool InRun();
+bool AtStation();
+/// A panel or a conversation holds the game.
+bool Held();
+bool RobotOut();
+bool RunOver();
+Vec2 Robot();
+Vec2 Truck();
+/// The robot's flight speed, in units a second.
+float RobotSpeed();
+/// Game seconds until the next wave; 0 while one is on, and very long once the last has come.
+float WaveSecondsLeft();
+bool WaveOn();
+int WavesReached();
+float TruckLife();  ///< From 0 to 1.
+int Gold();
+/// Gold and banked diamonds together: what a purchase lowers.
+int Money();
+bool Destroyed();
+/// Nuggets fall out of the robot's bag: it is full.
+bool BagSpills();
+int InBag();
+int Weapons();
+/// Found in the run and not lost.
+int Diamonds();
+/// The chests that have been taken and are still in the scene.
+std::vector<Ref<Component>> TakenChests();
+
+/// A line on the state of the run, for a failure's message.
+std::string Situation();
+
+/// The nearest supply box, chest or nugget lying on the surface, which the truck can drive to; empty if none.
+std::optional<Vec2> SurfaceLoot();
+
+/// The shown ore, nuggets and chests that the robot could fetch, nearest first, leaving out those given up.
+std::vector<Vec2> Finds(Vec2 from, const std::vector<Vec2>& givenUp);
+
+}  // namespace sight

@@ -1,0 +1,26 @@
+#pragma once
+
+// At the station: banking the haul, spending diamonds, and choosing the next planet.
+
+#include <string>
+
+class Driver;
+
+/// The planets on the star map, in their order.
+inline constexpr const char* planetNames[] = {"deepBlue", "giantRock", "fangPeak", "deepPit", "beastNest"};
+
+/// Waits for the station and banks what the run brought, if it brought anything.
+void Unload(Driver& driver);
+/// Buys upgrades with the banked diamonds. Returns the levels bought.
+int SpendDiamonds(Driver& driver);
+/// Opens the star map and returns how many planets it shows as conquered. Throws if it does not open.
+int OpenMap(Driver& driver);
+/// On the open map, takes the furthest open planet that is not conquered, and launches. Throws if it cannot.
+void Depart(Driver& driver);
+/// Both.
+inline void SetSail(Driver& driver) {
+    OpenMap(driver);
+    Depart(driver);
+}
+/// The planet of the run under way, or the one chosen last.
+std::string PlanetName();
