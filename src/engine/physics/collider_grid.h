@@ -58,10 +58,10 @@ private:
         };
         return {cell(point.x), cell(point.y)};
     }
-    /// Bounds::Overlaps with one branch instead of four that cannot be predicted.
+    /// Bounds::Overlaps without a branch: a crowd's bounds meet about half the time, which no predictor can guess.
+    /// Written with std::max, which hands back a reference, the compiler branched on every comparison.
     static bool Meet(const Bounds& a, const Bounds& b) {
-        return std::max(std::max(a.min.x - b.max.x, b.min.x - a.max.x),
-                        std::max(a.min.y - b.max.y, b.min.y - a.max.y)) < 0;
+        return (a.min.x < b.max.x) & (b.min.x < a.max.x) & (a.min.y < b.max.y) & (b.min.y < a.max.y);
     }
     static int BucketOf(glm::ivec2 cell) { return (cell.y & (side - 1)) * side + (cell.x & (side - 1)); }
 

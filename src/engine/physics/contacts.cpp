@@ -4,14 +4,10 @@
 
 namespace {
 
-bool AnyHandles(const Node& node, Handler handler) {
-    return std::ranges::any_of(node.Components(), [&](const auto& component) { return component->Handles(handler); });
-}
-
 void Notify(Ref<Collider> own, Ref<Collider> other, Handler handler, void (Component::*event)(Collider&)) {
     if (!own) return;
     Ref<Node> listener = own->node;
-    if (!AnyHandles(*listener, handler)) {
+    if (!listener->Handles(handler)) {
         const Ref<Body> body = own->GetInParents<Body>();
         if (!body) return;
         listener = body->node;

@@ -101,8 +101,13 @@ Component& Node::Attach(const ClassInfo& info) {
     Component& component = *components.emplace_back(static_cast<Component*>(info.Create().release()));
     component.node = this;
     component.dying = dying;
-    watched |= component.Handles(Handler::OnMoved);
+    handled |= info.handlers;
     return component;
+}
+
+void Node::RecountHandlers() {
+    handled = 0;
+    for (const auto& component : components) handled |= component->Class().handlers;
 }
 
 void Node::Wake(Component& component) { component.Reconcile(); }

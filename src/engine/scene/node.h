@@ -9,6 +9,7 @@
 #include "engine/scene/layers.h"
 
 class Component;
+enum class Handler;
 
 /// Whether a search also looks at inactive descendants.
 enum class Inactive { Skip, Include };
@@ -98,6 +99,8 @@ public:
     Handle FindInChildren(Match match, Inactive inactive) const;
     std::vector<Handle> FindAllInChildren(Match match, Inactive inactive) const;
     Handle FindInParents(Match match) const;
+    /// Whether any of its components overrides that step or event.
+    bool Handles(Handler handler) const { return handled >> static_cast<int>(handler) & 1; }
 
     // Transform. Angles are degrees about z.
 
@@ -198,6 +201,8 @@ private:
     void RememberMotion();
     bool Blends() const;
     void MarkStale(uint8_t parts);
+    /// After a component has been taken off.
+    void RecountHandlers();
     void Refresh() const;
     Vec3 BlendedPosition(float stepBlend, float frameBlend) const;
 
@@ -211,7 +216,7 @@ private:
     mutable Pose world;
     mutable uint8_t stale = staleOrigin | staleAxes;
     mutable uint8_t staleBelow = 0;  ///< What is known to be stale in every child, which spares a move the visits.
-    bool watched = false;            ///< A component wants OnMoved.
+    uint32_t handled = 0;            ///< The steps and events that its components override.
     bool activeSelf = true;
     bool active = false;
     bool doomed = false;  ///< Its own destruction was asked for.

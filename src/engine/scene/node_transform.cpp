@@ -75,7 +75,7 @@ void Node::MarkStale(uint8_t parts) {
     if ((stale & parts) == parts) return;
     const bool wasFresh = stale == 0;
     stale |= parts;
-    if (wasFresh && watched) {
+    if (wasFresh && Handles(Handler::OnMoved)) {
         for (const auto& component : components) {
             if (component->Handles(Handler::OnMoved)) component->OnMoved();
         }

@@ -87,6 +87,7 @@ void Scene::Detach(Component& component) {
     const auto owned = std::ranges::find(siblings, &component, &std::unique_ptr<Component>::get);
     graveyard.push_back(std::move(*owned));
     siblings.erase(owned);
+    component.node->RecountHandlers();
 }
 
 void Scene::Demolish(Node& node) {

@@ -102,6 +102,7 @@ private:
         if (entry.IsScalar() && entry.Text() == "remove") {
             if (!exists) entry.Fail(fmt::format("there is no {} to remove", entry.Key()));
             node.components.erase(inherited);
+            node.RecountHandlers();
         } else {
             unread.emplace_back(exists ? inherited->get() : &node.Attach(*info), &entry);
         }
