@@ -13,7 +13,7 @@ int MonsterCrowd::IndexOf(const Member& member) const {
 }
 
 void MonsterCrowd::Pack(float middleX) {
-    corner = {middleX - float(columns / 2), -1};
+    corner = {middleX - columns / 2, -1};
     reach = 0;
     cellStarts.fill(0);
     for (const Member& member : added) {
