@@ -5,7 +5,7 @@
 
 int main(int argc, char** argv) {
     constexpr const char* title = "Lodehauler";
-    LaunchOptions options{.seed = std::random_device()()};
+    LaunchOptions options{.seed = std::random_device()(), .installedFolder = GAME_FILES};
 
     CLI::App program("Drive, dig and hold off the swarm.", "lodehauler");
     program.add_flag("--touch", options.touch, "Use the portrait interface for touch screens");

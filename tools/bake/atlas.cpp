@@ -23,20 +23,28 @@ Surface NewSurface(int width, int height) {
     return {cairo_image_surface_create(CAIRO_FORMAT_ARGB32, width, height), cairo_surface_destroy};
 }
 
-Surface Render(const SpriteSource& sprite) {
-    Surface surface = NewSurface(sprite.width, sprite.height);
+Surface Render(std::string_view svg, int width, int height, const Place& place) {
+    Surface surface = NewSurface(width, height);
     const Painter painter(cairo_create(surface.get()), cairo_destroy);
-    const RsvgRectangle viewport{0, 0, double(sprite.width), double(sprite.height)};
+    const RsvgRectangle viewport{0, 0, double(width), double(height)};
     GError* error = nullptr;
-    const auto* data = reinterpret_cast<const guint8*>(sprite.svg.data());
-    if (RsvgHandle* handle = rsvg_handle_new_from_data(data, sprite.svg.size(), &error)) {
+    const auto* data = reinterpret_cast<const guint8*>(svg.data());
+    if (RsvgHandle* handle = rsvg_handle_new_from_data(data, svg.size(), &error)) {
         rsvg_handle_render_document(handle, painter.get(), &viewport, &error);
         g_object_unref(handle);
     }
     if (!error) return surface;
     const std::string message = error->message;
     g_error_free(error);
-    throw BakeError(sprite.place, message);
+    throw BakeError(place, message);
+}
+
+Surface Render(const SpriteSource& sprite) { return Render(sprite.svg, sprite.width, sprite.height, sprite.place); }
+
+void WritePng(cairo_surface_t* surface, const fs::path& file) {
+    fs::create_directories(file.parent_path());
+    if (cairo_surface_write_to_png(surface, file.c_str()) != CAIRO_STATUS_SUCCESS)
+        throw std::runtime_error("cannot write " + file.string());
 }
 
 /// The sprite's place on a page, in cells and with its margin.
@@ -77,9 +85,7 @@ void DrawPage(const std::vector<stbrp_rect>& slots, const std::vector<SpriteSour
         cairo_rectangle(painter.get(), slot.x * cell, slot.y * cell, slot.w * cell, slot.h * cell);
         cairo_fill(painter.get());
     }
-    fs::create_directories(file.parent_path());
-    if (cairo_surface_write_to_png(page.get(), file.c_str()) != CAIRO_STATUS_SUCCESS)
-        throw std::runtime_error("cannot write " + file.string());
+    WritePng(page.get(), file);
 }
 
 void BakeAtlas(const std::string& family, const std::vector<SpriteSource>& sprites, const fs::path& out) {
@@ -116,6 +122,10 @@ std::vector<Job> AtlasJobs(const fs::path& assets) {
              [=](const fs::path& out, const fs::path&) { BakeAtlas(family, ReadSheet(sheet, common), out); }});
     }
     return jobs;
+}
+
+void RenderPng(std::string_view svg, int width, int height, const fs::path& file, const Place& place) {
+    WritePng(Render(svg, width, height, place).get(), file);
 }
 
 void WriteSpriteIndex(const fs::path& baked) {

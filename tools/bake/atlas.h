@@ -11,3 +11,6 @@ std::vector<Job> AtlasJobs(const fs::path& assets);
 ///
 /// The page is a file relative to the baked folder; x, y, w and h are texels from its top left.
 void WriteSpriteIndex(const fs::path& baked);
+
+/// Draws the whole of an SVG document into a PNG file of that size.
+void RenderPng(std::string_view svg, int width, int height, const fs::path& file, const Place& place);

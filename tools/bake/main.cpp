@@ -1,9 +1,10 @@
-// Turns the authored text under assets/ into what the game loads: atlases, Ogg files and fonts.
+// Turns the authored text under assets/ into what the game loads: atlases, Ogg files and fonts; and the icon.
 
 #include <cstdlib>
 
 #include "atlas.h"
 #include "effects.h"
+#include "icon.h"
 #include "music.h"
 
 namespace {
@@ -27,7 +28,7 @@ std::vector<Job> FontJobs() {
 bool Bake(const fs::path& assets, const fs::path& baked, const fs::path& cache) {
     if (!fs::is_directory(assets)) throw std::runtime_error(assets.string() + " is not a folder");
     std::vector<Job> jobs;  // The slowest kinds first, so that the workers finish together.
-    for (const auto& kind : {MusicJobs(assets), AtlasJobs(assets), EffectJobs(assets), FontJobs()})
+    for (const auto& kind : {MusicJobs(assets), AtlasJobs(assets), EffectJobs(assets), FontJobs(), IconJobs(assets)})
         jobs.insert(jobs.end(), kind.begin(), kind.end());
     const bool succeeded = RunJobs(jobs, baked, cache);
     WriteSpriteIndex(baked);

@@ -47,7 +47,7 @@ void Tweens::StopAll(Ref<Node> owner) {
 
 void Tweens::Begin(size_t index, std::vector<size_t>* ownersTweens) {
     State& tween = tweens[index];
-    if (!tween.setter) {
+    if (!tween.setter && ownersTweens) {  // A tween with a property always has its owner's list.
         for (size_t other : *ownersTweens) {
             State& rival = tweens[other];
             if (rival.swings.empty() == tween.swings.empty() && tween.property.Covers(rival.property)) Stop(rival);
@@ -102,6 +102,7 @@ void Tweens::Advance(State& tween) {
 void Tweens::Update() {
     // All begin before any writes, so that a tween which is being replaced cannot spoil its successor's start.
     BeginDue();
+    // By index, and only those there now: a tween that ends may start others. NOLINTNEXTLINE(modernize-loop-convert)
     for (size_t i = 0, count = tweens.size(); i < count; ++i) {
         State& tween = tweens[i];
         if (!tween.begun || !tween.Running() || (Time::Delta(tween.clock) == 0 && tween.seconds > 0)) continue;

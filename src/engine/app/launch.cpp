@@ -20,7 +20,9 @@ std::filesystem::path TakePath(char* path, std::string_view what) {
 }
 
 Engine::Options EngineOptions(const LaunchOptions& options) {
-    const std::filesystem::path home = TakePath(SDL_GetBasePath(), "the program's folder");
+    std::filesystem::path home = TakePath(SDL_GetBasePath(), "the program's folder");
+    if (!options.installedFolder.empty() && !std::filesystem::exists(home / "baked"))
+        home = (home / options.installedFolder).lexically_normal();
     Engine::Options engine{.bakedFolder = home / "baked", .seed = options.seed};
     for (const std::string& folder : options.assetFolders) engine.assetFolders.push_back(home / folder);
     return engine;

@@ -13,6 +13,9 @@ struct LaunchOptions {
     Vec2 screenSize{1920, 1080};
     /// Names of asset folders beside the program, searched in order.
     std::vector<std::string> assetFolders{"assets"};
+    /// Where an installed program keeps its asset folders and baked files, relative to its own folder. Used when
+    /// nothing is baked beside the program, as in a build; empty for programs that only run from a build.
+    std::filesystem::path installedFolder;
 };
 
 /// An engine that is set up to play: what the window and the play scripts have in common.

@@ -13,12 +13,10 @@ constexpr size_t mostErrors = 200;
 
 void Logger::Write(Level level, std::string text) {
     if (level == Level::Message && !verbose) return;
-    if (level == Level::Error) {
-        if (errors.size() == mostErrors || std::ranges::count(errors, text) > 0) return;
-        errors.push_back(text);
-    }
+    if (level == Level::Error && (errors.size() == mostErrors || std::ranges::count(errors, text) > 0)) return;
     constexpr const char* prefixes[] = {"", "warning: ", "error: "};
     std::fprintf(stderr, "%s%s\n", prefixes[static_cast<int>(level)], text.c_str());
+    if (level == Level::Error) errors.push_back(std::move(text));
 }
 
 std::vector<std::string> Logger::TakeErrors() { return std::exchange(errors, {}); }

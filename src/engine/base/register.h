@@ -105,10 +105,10 @@ ClassInfo& Begin(std::string_view name) {
     if constexpr (std::is_base_of_v<Object, T> && std::is_default_constructible_v<T>) {
         table.construct = []() -> Object* { return new T; };
     }
-    if constexpr (requires(T value) { value.BeforeWrite(); }) {
+    if constexpr (requires(T & value) { value.BeforeWrite(); }) {
         table.beforeWrite = [](void* self) { static_cast<T*>(self)->BeforeWrite(); };
     }
-    if constexpr (requires(T value) { value.AfterRead(); }) {
+    if constexpr (requires(T & value) { value.AfterRead(); }) {
         table.afterRead = [](void* self) { static_cast<T*>(self)->AfterRead(); };
     }
     table.Register();

@@ -82,7 +82,7 @@ public:
     float PixelSize() const { return pixelSize; }
 
     /// Limits what follows to a rectangle of the target, in pixels; nothing lifts the limit.
-    void SetClip(std::optional<Bounds> pixels) { clip = pixels; }
+    void SetClip(const std::optional<Bounds>& pixels) { clip = pixels; }
     void SetMasking(Masking newMasking) { masking = newMasking; }
 
     void AddRect(const Bounds& rect, const Paint& paint);

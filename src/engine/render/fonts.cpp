@@ -39,7 +39,7 @@ Picture WithMargin(const FT_Bitmap& bitmap, int margin, int oversampling) {
     const auto padded = [=](int side) { return (side + 2 * margin + oversampling - 1) / oversampling * oversampling; };
     Picture picture = Picture::Blank(padded(bitmap.width), padded(bitmap.rows), 1);
     for (int row = 0; row < int(bitmap.rows); ++row) {
-        std::copy_n(bitmap.buffer + row * bitmap.pitch, bitmap.width,
+        std::copy_n(bitmap.buffer + ptrdiff_t(row) * bitmap.pitch, bitmap.width,
                     picture.At(margin, margin + bitmap.rows - 1 - row));
     }
     return picture;

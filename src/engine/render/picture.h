@@ -8,6 +8,8 @@
 #include "engine/base/color.h"
 #include "engine/base/math.h"
 
+// The share is clamped to 0..1, so adding a half before truncating rounds to the nearest byte.
+// NOLINTNEXTLINE(bugprone-incorrect-roundings)
 inline uint8_t ToByte(float share) { return uint8_t(Clamp01(share) * 255 + 0.5f); }
 inline std::array<uint8_t, 4> ToBytes(Color c) { return {ToByte(c.r), ToByte(c.g), ToByte(c.b), ToByte(c.a)}; }
 

@@ -101,6 +101,7 @@ void Scene::Demolish(Node& node) {
 void Scene::SwitchOff(Node& node) { node.SetActive(false); }
 
 void Scene::Finish(Node& node) {
+    // By index, since finishing a component may add others. NOLINTNEXTLINE(modernize-loop-convert)
     for (size_t i = 0; i < node.components.size(); ++i) node.components[i]->Finish();
     for (Ref<Node> child : node.ChildList()) {
         if (child && child->dying) Finish(*child);

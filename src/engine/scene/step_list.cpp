@@ -26,6 +26,7 @@ void StepList::Run() {
 
     for (auto& [order, rank] : ranks) {
         if (rank.hasGaps) CloseGaps(rank);
+        // By index over those there now: a step may add members. NOLINTNEXTLINE(modernize-loop-convert)
         for (size_t slot = 0, count = rank.members.size(); slot < count; ++slot) {
             Component* member = rank.members[slot];
             if (!member) continue;

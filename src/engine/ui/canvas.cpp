@@ -11,6 +11,7 @@ namespace {
 Vec2 ScreenSize() { return glm::max(Screen::Size(), 1.f); }
 
 void Arrange(Node& node) {
+    // By index, since arranging a widget may add nodes. NOLINTNEXTLINE(modernize-loop-convert)
     for (size_t i = 0; i < node.Children().size(); ++i) {
         if (Node& child = *node.Children()[i]; child.ActiveSelf()) Arrange(child);
     }

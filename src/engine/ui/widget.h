@@ -25,6 +25,7 @@ public:
 /// The live widgets of one node.
 template <class Visit>
 void ForEachWidget(const Node& node, Visit&& visit) {
+    // By index, since a visit may add components. NOLINTNEXTLINE(modernize-loop-convert)
     for (size_t i = 0; i < node.Components().size(); ++i) {
         Component& component = *node.Components()[i];
         if (component.Live() && component.Class().IsA(ClassOf<Widget>())) visit(static_cast<Widget&>(component));

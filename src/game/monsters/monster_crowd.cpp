@@ -38,7 +38,8 @@ Vec2 MonsterCrowd::Pressure(Vec2 position, Ref<Node> self, std::vector<Ref<Node>
             const float range = other.radius + elbowRoom;
             // Without a branch, which would be mispredicted half the time.
             touching[count] = i;
-            count += (glm::dot(gap, gap) < range * range) & (other.node.GetHandle().index != self.GetHandle().index);
+            count +=
+                int(glm::dot(gap, gap) < range * range) & int(other.node.GetHandle().index != self.GetHandle().index);
         }
     };
     const glm::ivec2 first = CellAt(position - reach), last = CellAt(position + reach);

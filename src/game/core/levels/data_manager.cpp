@@ -122,7 +122,7 @@ void DataManager::CheckCanAddUpgradeValueName(const UpgradePanelDataSO& page) {
 std::string DataManager::DrawCandidate() {
     GetAllAvailableUpgradeValueStrings();
     if (currentAvailableUpgradeValueStringList.empty()) return "";
-    const std::string name = Random::Pick(currentAvailableUpgradeValueStringList);
+    std::string name = Random::Pick(currentAvailableUpgradeValueStringList);
     Log("{}", name);
     return name;
 }

@@ -31,6 +31,7 @@ float Centred(int index, int count, float gap) { return (index - (count - 1) * 0
 template <class Asset>
 std::vector<Ref<Sprite>> IconsOf(const std::vector<Ref<Asset>>& assets, Ref<Sprite> Asset::*icon) {
     std::vector<Ref<Sprite>> icons;
+    icons.reserve(assets.size());
     for (auto asset : assets) icons.push_back(*asset.*icon);
     return icons;
 }

@@ -39,7 +39,7 @@ constexpr Counter counters[] = {
 
 std::string RowText(const Counter& counter) {
     const float value = RoundDataManager::instance->GetValueByString(counter.key);
-    const std::string text = LocalisationSystem::Pick(counter.key, counter.chinese) + ": " + FormatNumber(value);
+    std::string text = LocalisationSystem::Pick(counter.key, counter.chinese) + ": " + FormatNumber(value);
     if (counter.key != "diamondLost") return text;
     if (value <= 0) return "<color=#008000ff>" + text + "</color>";
     return "<color=#a52a2aff>" + text + "<size=20> (在矿车被毁前安全返航能带回全部钻石)</size></color>";

@@ -82,7 +82,7 @@ public:
     void RollingStart();
     void RollingDone(bool win);
     void DropCoins(int count);
-    void SetSlotTexts(std::vector<int>) {}
+    void SetSlotTexts(const std::vector<int>&) {}
 
     static std::string WinText(int amount);
     static std::string LossText();
