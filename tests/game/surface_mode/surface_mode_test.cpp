@@ -89,6 +89,23 @@ TEST_F(SurfaceTest, TheHookComesHomeAfterTheBoxHasMovedAside) {
     ASSERT_TRUE(Until([] { return Hook::instance->thisHookState == Hook::HookState::Swing; }, 10));
 }
 
+TEST_F(SurfaceTest, TheHandComesHomeWhenItsMineralIsTakenAndGone) {
+    BringOutAt({500, -10, 0});
+    const auto hand = FindInScene<MineralAutoCatchDevice>();
+    using HandState = MineralAutoCatchDevice::autoCatchHookState;
+    for (const bool destroyed : {false, true}) {
+        const auto gold = Spawn<Mineral>("Minerals/goldMineral", hand->Position() + Vec3(-2, 0, 0));
+        ASSERT_TRUE(Until([&] { return Distance(hand->hook->Position(), hand->Position()) > 0.6f; }, 3)) << destroyed;
+        // Another catcher pays it out, and the magnet destroys it too, which can end it before the hand's next step.
+        gold->Get();
+        if (destroyed) gold->node->DestroyNow();
+        Frames(2);
+        EXPECT_EQ(hand->thisAutoCatchHookState, HandState::Back) << destroyed;
+        ASSERT_TRUE(Until([&] { return hand->thisAutoCatchHookState == HandState::Idle; }, 5)) << destroyed;
+        EXPECT_FALSE(hand->targetMineral) << destroyed;
+    }
+}
+
 TEST_F(SurfaceTest, StonesAndIceStonesBreakAfterTheirHits) {
     for (const auto& [path, hits] : {std::pair("Minerals/stone", 10), std::pair("Prefab/iceStone", 3)}) {
         const auto stone = Spawn<Stone>(path, Vec3(500, -20, 0));

@@ -80,8 +80,8 @@ void MineralAutoCatchDevice::OnStep() {
     hookLine->SetPoint(0, {});
     hookLine->SetPoint(1, hook->Position() - Position());
     std::erase_if(mineralsInRange, [](const Ref<Mineral>& each) { return !Waiting(each); });
-    // A target taken by another catcher is let go, and the hand comes home empty.
-    if (targetMineral && !Waiting(targetMineral)) {
+    // A target taken by another catcher, or already gone with it, is let go, and the hand comes home empty.
+    if (!Waiting(targetMineral)) {
         targetMineral = nullptr;
         catchedTargetMineral = false;
         if (thisAutoCatchHookState == autoCatchHookState::Forward) thisAutoCatchHookState = autoCatchHookState::Back;
