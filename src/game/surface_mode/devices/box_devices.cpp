@@ -8,6 +8,7 @@
 #include "engine/render/sprite_renderer.h"
 #include "engine/scene/scene.h"
 #include "engine/scene/time.h"
+#include "game/core/audio/audio_manager.h"
 #include "game/surface_mode/box/hook.h"
 #include "game/surface_mode/box/miner_box.h"
 #include "game/surface_mode/objects/surface_objects.h"
@@ -193,6 +194,7 @@ void MineralsCollector::OnTriggerEnter(Collider& other) {
 
 void MineralsCollectorDevice::SpawnMineralsCollector() {
     Spawn<MineralsCollector>("Prefab/mineralsCollector", Position())->SetSize(collectorRadiusValue);
+    AudioManager::instance->PlayClip("Audio/Devices/absorb");
 }
 
 void StoneDestroyerDevice::SetRadiusData(int level) {

@@ -5,6 +5,7 @@
 #include "engine/scene/time.h"
 #include "engine/ui/button.h"
 #include "engine/ui/slider.h"
+#include "game/core/audio/audio_manager.h"
 #include "game/core/flow/game_manager.h"
 #include "game/surface_mode/box/hook.h"
 #include "game/surface_mode/box/miner_box.h"
@@ -57,6 +58,7 @@ void Tank::TankMove(Vec3 dir) {
 void Tank::AddBatteryEnergy(float value) {
     batteryCurrentValue = std::min(batteryCurrentValue + value, batteryMaxValue);
     UpdateTankCurrentValue();
+    if (value > 0) AudioManager::instance->PlayClip("Audio/Surface/charge");
 }
 
 void Tank::UpdateTankMaxLifeValue() {
