@@ -1,3 +1,4 @@
+#include "engine/render/sprite_renderer.h"
 #include "engine/render/texture.h"
 #include "game/core/flow/game_manager.h"
 #include "game/progression/money/money_manager.h"
@@ -116,6 +117,39 @@ TEST_F(SurfaceTest, StonesAndIceStonesBreakAfterTheirHits) {
         stone->Hitted();
         Frames();
         EXPECT_FALSE(stone) << path;
+    }
+}
+
+TEST_F(SurfaceTest, AnEvenRowIsCentredAndReadsOnlyTheBoxCountsItIsGiven) {
+    TerrainManager& terrain = *FindInScene<TerrainManager>();
+    terrain.terrainCount = 4;
+    terrain.treasureBoxCountList = {2, 1};
+    terrain.SetTerrain();
+    ASSERT_EQ(std::ssize(terrain.terrainList), 4);
+    const float xs[] = {-30, -10, 10, 30};
+    const int boxes[] = {2, 1, 0, 0};
+    for (int i = 0; i < 4; ++i) {
+        const Terrain& strip = *terrain.terrainList[i];
+        EXPECT_EQ(strip.node->LocalPosition().x, xs[i]) << i;
+        EXPECT_EQ(strip.treasureBoxCount, boxes[i]) << i;
+    }
+    EXPECT_EQ(terrain.ocean->node->LocalPosition().x, -50);
+    EXPECT_EQ(terrain.cliff->node->LocalPosition().x, 50);
+}
+
+TEST_F(SurfaceTest, StonesAreSizedAtTheDepthWhereTheyLie) {
+    TerrainManager& terrain = *FindInScene<TerrainManager>();
+    Terrain& strip = *terrain.terrainList.front();
+    strip.thisTerrainType = Terrain::TerrainType::Stone;
+    strip.stoneCount = 19;
+    strip.SpawnMinerals();
+    ASSERT_FALSE(strip.stoneList.empty());
+    for (const Ref<Stone>& stone : strip.stoneList) {
+        // 0.3 × [0.75, 1.25] × |y / 5|: never the nothing of a stone sized at the surface.
+        const float depthFactor = 0.3f * std::abs(stone->Position().y / 5);
+        const float size = stone->shape->node->LocalScale().x;
+        EXPECT_GE(size, 0.75f * depthFactor - 1e-4f) << stone->Position().y;
+        EXPECT_LE(size, 1.25f * depthFactor + 1e-4f) << stone->Position().y;
     }
 }
 
