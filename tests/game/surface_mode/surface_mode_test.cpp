@@ -107,6 +107,21 @@ TEST_F(SurfaceTest, TheHandComesHomeWhenItsMineralIsTakenAndGone) {
     }
 }
 
+TEST_F(SurfaceTest, TheHammersLevelSetsHowFarItReaches) {
+    BringOutAt({500, -10, 0});
+    const auto hammer = FindInScene<StoneDestroyerDevice>();
+    // A stone whose surface lies 2.5 units off: out of reach at level 1, within it at level 2.
+    for (const auto& [level, reached] : {std::pair(1, false), std::pair(2, true)}) {
+        hammer->SetRadiusData(level);
+        const auto stone = Spawn<Stone>("Minerals/stone", hammer->Position() + Vec3(3, 0, 0));
+        Wait(2);
+        EXPECT_EQ(bool(hammer->targetStone), reached) << level;
+        EXPECT_EQ(stone->stoneLife < 10, reached) << level;
+        stone->node->DestroyNow();
+        Frames();
+    }
+}
+
 TEST_F(SurfaceTest, StonesAndIceStonesBreakAfterTheirHits) {
     for (const auto& [path, hits] : {std::pair("Minerals/stone", 10), std::pair("Prefab/iceStone", 3)}) {
         const auto stone = Spawn<Stone>(path, Vec3(500, -20, 0));
