@@ -224,6 +224,30 @@ TEST_F(SurfaceTest, AProbeAimedNowhereStillEnds) {
     ASSERT_TRUE(Until([&] { return !probe; }, 3));
 }
 
+TEST_F(SurfaceTest, AProbeFliesItsRangeFromWhereItWasLaunched) {
+    const auto probe = Spawn<GroundDetector>("Prefab/groundDetector", Vec3(500, -5, 0));
+    probe->Launch({520, -5, 0}, {0, -1, 0});
+    ASSERT_TRUE(Until([&] { return probe->used; }, 5));
+    EXPECT_NEAR(probe->Position().y, -30, 0.3f);
+    EXPECT_EQ(probe->Position().x, 520);
+}
+
+TEST_F(SurfaceTest, TheHookLetsGoOfWhatAnotherCatcherHasPaid) {
+    BringOutAt({500, -10, 0});
+    const auto gold = Spawn<Mineral>("Minerals/goldMineral", box->Position() + Vec3(0, -4, 0));
+    Hook& hook = *Hook::instance;
+    hook.anger = 270;
+    hook.clockWise = false;
+    Frames();
+    hook.HookFire();
+    ASSERT_TRUE(Until([&] { return hook.catchedObject == gold->node; }, 3));
+    const int before = MoneyManager::instance->goldCount;
+    gold->Get();
+    ASSERT_TRUE(Until([&] { return hook.thisHookState == Hook::HookState::Swing; }, 5));
+    EXPECT_FALSE(hook.catchedObject);
+    EXPECT_EQ(MoneyManager::instance->goldCount, before + 5);
+}
+
 TEST_F(SurfaceTest, TheBatteryStopsAtItsCapacityAndCrawlsWhenEmpty) {
     Tank& tank = *Tank::instance;
     EXPECT_EQ(tank.batteryCurrentValue, 75);
