@@ -1,5 +1,6 @@
 #include "game/surface_mode/truck/tank.h"
 
+#include "engine/anim/decorations.h"
 #include "engine/base/log.h"
 #include "engine/physics/collider.h"
 #include "engine/scene/time.h"
@@ -33,6 +34,7 @@ constexpr float driveLimit = 150;
 }  // namespace
 
 void Tank::OnStart() {
+    wheels = node->GetAllInChildren<Spin>();
     batteryCurrentValue = batteryMaxValue * 0.75f;
     UpdateTankMaxLifeValue();
     UpdateTankCurrentValue();
@@ -42,6 +44,13 @@ void Tank::OnStep() {
     const float x = Position().x;
     if (thisTankMovingState == TankMovingState::MovingRight && x <= driveLimit) TankMove(Axis::right);
     if (thisTankMovingState == TankMovingState::MovingLeft && x >= -driveLimit) TankMove(Axis::left);
+    RollWheels(Position().x - x);
+}
+
+void Tank::RollWheels(float distance) {
+    constexpr float wheelRadius = 0.24f;
+    const float degreesPerSecond = -distance / Time::step / wheelRadius * degreesPerRadian;
+    for (const Ref<Spin>& wheel : wheels) wheel->speed = degreesPerSecond;
 }
 
 void Tank::TankMove(Vec3 dir) {

@@ -6,6 +6,7 @@
 
 class Button;
 class Slider;
+class Spin;
 
 class Tank : public Component {
 public:
@@ -34,6 +35,12 @@ public:
     void UpdateTankMaxLifeValue();
     void UpdateTankCurrentValue();
     void TankDestroyed();
+
+private:
+    /// Turns the wheels as far as the truck has gone, or stops them.
+    void RollWheels(float distance);
+
+    std::vector<Ref<Spin>> wheels;
 };
 
 class TankBatteryPanel : public Component {
