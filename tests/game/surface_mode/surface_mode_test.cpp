@@ -1,3 +1,4 @@
+#include "engine/audio/audio_source.h"
 #include "engine/render/sprite_renderer.h"
 #include "engine/render/texture.h"
 #include "game/core/flow/game_manager.h"
@@ -258,7 +259,10 @@ TEST_F(SurfaceTest, TheBatteryStopsAtItsCapacityAndCrawlsWhenEmpty) {
     const float x = tank.Position().x;
     tank.MovingRightButtonDown();
     Wait(1);
+    EXPECT_GT(tank.Get<AudioSource>()->volume, 0) << "its motor is heard while it drives";
     tank.MovingRightButtonUp();
+    Frames();
+    EXPECT_EQ(tank.Get<AudioSource>()->volume, 0);
     EXPECT_NEAR(tank.Position().x - x, 0.4f, 0.05f);
     EXPECT_NEAR(tank.batteryCurrentValue, -2, 0.05f);
 }

@@ -1,6 +1,7 @@
 #include "game/surface_mode/truck/tank.h"
 
 #include "engine/anim/decorations.h"
+#include "engine/audio/audio_source.h"
 #include "engine/base/log.h"
 #include "engine/physics/collider.h"
 #include "engine/scene/time.h"
@@ -35,6 +36,7 @@ constexpr float driveLimit = 150;
 
 void Tank::OnStart() {
     wheels = node->GetAllInChildren<Spin>();
+    motor = Get<AudioSource>();
     batteryCurrentValue = batteryMaxValue * 0.75f;
     UpdateTankMaxLifeValue();
     UpdateTankCurrentValue();
@@ -51,6 +53,10 @@ void Tank::RollWheels(float distance) {
     constexpr float wheelRadius = 0.24f;
     const float degreesPerSecond = -distance / Time::step / wheelRadius * degreesPerRadian;
     for (const Ref<Spin>& wheel : wheels) wheel->speed = degreesPerSecond;
+    if (!motor) return;
+    const float speed = std::abs(distance) / Time::step;
+    motor->volume = speed > 0 ? 0.35f : 0;
+    motor->pitch = 0.8f + 0.1f * speed;
 }
 
 void Tank::TankMove(Vec3 dir) {

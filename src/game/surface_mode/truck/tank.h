@@ -4,6 +4,7 @@
 
 #include "engine/scene/component.h"
 
+class AudioSource;
 class Button;
 class Slider;
 class Spin;
@@ -37,10 +38,11 @@ public:
     void TankDestroyed();
 
 private:
-    /// Turns the wheels as far as the truck has gone, or stops them.
+    /// Turns the wheels as far as the truck has gone, and lets its motor be heard, or stops them.
     void RollWheels(float distance);
 
     std::vector<Ref<Spin>> wheels;
+    Ref<AudioSource> motor;
 };
 
 class TankBatteryPanel : public Component {
