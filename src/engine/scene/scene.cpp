@@ -60,7 +60,7 @@ void Scene::RunSteps(Handler handler) {
 void Scene::EndFrame() {
     StartPending();
     FlushDestruction();
-    if (requested) Switch(*std::exchange(requested, {}));
+    if (const auto next = std::exchange(requested, {})) Switch(*next);
     graveyard.clear();
 }
 
