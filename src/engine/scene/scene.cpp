@@ -130,7 +130,6 @@ void Scene::Switch(const std::string& sceneName) {
 
     DestroyTopNodes(false);
     name = sceneName;
-    ++loadCount;
 
     std::vector<Component*> components;
     for (Node* node : std::vector(fresh->children)) {
