@@ -17,7 +17,7 @@ uint32_t Texel(const Bakery& bakery, const std::string& sprite, int dx, int dy) 
     int x = 0, y = 0, width = 0, height = 0;
     std::istringstream(index.substr(index.find(sprite + " ") + sprite.size())) >> page >> x >> y;
     stbi_uc* pixels = stbi_load((bakery.Baked() / page).c_str(), &width, &height, nullptr, 4);
-    const stbi_uc* texel = pixels + 4 * ((y + dy) * width + x + dx);
+    const stbi_uc* texel = pixels + 4 * ptrdiff_t((y + dy) * width + x + dx);
     const uint32_t colour = uint32_t(texel[0]) << 24 | texel[1] << 16 | texel[2] << 8 | texel[3];
     stbi_image_free(pixels);
     return colour;

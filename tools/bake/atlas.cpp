@@ -90,6 +90,7 @@ void DrawPage(const std::vector<stbrp_rect>& slots, const std::vector<SpriteSour
 
 void BakeAtlas(const std::string& family, const std::vector<SpriteSource>& sprites, const fs::path& out) {
     std::vector<stbrp_rect> waiting;
+    waiting.reserve(sprites.size());
     for (const auto& sprite : sprites) waiting.push_back(Slot(sprite, int(waiting.size())));
 
     std::string list;

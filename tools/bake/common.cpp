@@ -61,6 +61,7 @@ double ParseNumber(std::string_view text, const Place& place) {
 
 std::string RunProgram(const std::vector<std::string>& command, const Place& place) {
     std::vector<char*> arguments;
+    arguments.reserve(command.size() + 1);
     for (const auto& word : command) arguments.push_back(const_cast<char*>(word.c_str()));
     arguments.push_back(nullptr);
 

@@ -131,6 +131,7 @@ std::vector<std::string> Driver::Texts() const {
 void Driver::Shot(const std::filesystem::path& png) { Capture().WritePng(png); }
 
 Picture Driver::Capture() {
+    if (!launch) Fail("the game has ended: there is nothing to take a picture of");
     const DriverLeaksIgnored driverLeaks;
     if (!hiddenWindow) {
         setenv("SDL_VIDEODRIVER", "offscreen", true);

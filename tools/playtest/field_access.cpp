@@ -101,7 +101,7 @@ std::partial_ordering Order(const Place& place, std::string_view expected) {
         case Kind::List: {
             const auto left = ParseNumber<double>(actual), right = ParseNumber<double>(expected);
             if (!right) refuse("a number");
-            return left ? *left <=> *right : std::partial_ordering::unordered;
+            return left && right ? *left <=> *right : std::partial_ordering::unordered;
         }
         case Kind::Enum: {
             int right = 0;
@@ -124,8 +124,9 @@ void SetField(std::string_view name, std::string_view value) { Place(name).Set(v
 
 bool CompareField(std::string_view name, std::string_view comparison, std::string_view value) {
     const std::partial_ordering order = Order(Place(name), value);
-    const std::pair<std::string_view, bool> outcomes[] = {{"==", order == 0}, {"!=", order != 0}, {"<", order < 0},
-                                                          {"<=", order <= 0}, {">", order > 0},   {">=", order >= 0}};
+    const std::pair<std::string_view, bool> outcomes[] = {{"==", std::is_eq(order)}, {"!=", std::is_neq(order)},
+                                                          {"<", std::is_lt(order)},  {"<=", std::is_lteq(order)},
+                                                          {">", std::is_gt(order)},  {">=", std::is_gteq(order)}};
     for (auto [symbol, holds] : outcomes)
         if (symbol == comparison) return holds;
     Fail("expected one of == != < <= > >=, not {}", comparison);

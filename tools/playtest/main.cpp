@@ -1,4 +1,5 @@
 #include <CLI/CLI.hpp>
+#include <cstdio>
 #include <fstream>
 #include <iostream>
 
@@ -36,9 +37,7 @@ void Play(Driver& driver, const std::string& path) {
     if (const auto errors = driver.TakeErrors(); !errors.empty()) Fail("an error was logged: {}", errors[0]);
 }
 
-}  // namespace
-
-int main(int argc, char** argv) {
+int Run(int argc, char** argv) {
     Driver driver;
     LaunchOptions& options = driver.options;
     options.assetFolders.push_back("test_assets");  // For scenes such as the showcase.
@@ -63,8 +62,18 @@ int main(int argc, char** argv) {
         Play(driver, path);
     } catch (const CLI::ParseError& error) {
         return program.exit(error);
+    }
+    return 0;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    // A failed line, and whatever fails before the script runs, ends with one message.
+    try {
+        return Run(argc, argv);
     } catch (const std::exception& failure) {
-        fmt::print(stderr, "playtest: {}\n", failure.what());
+        std::fprintf(stderr, "playtest: %s\n", failure.what());
         return 1;
     }
 }

@@ -42,7 +42,7 @@ struct Line {
 
 private:
     static std::string TakePlain(std::string_view& text) {
-        const std::string word(text.substr(0, text.find_first_of(" \t")));
+        std::string word(text.substr(0, text.find_first_of(" \t")));
         text.remove_prefix(word.size());
         return word;
     }

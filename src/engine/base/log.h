@@ -13,9 +13,8 @@ public:
 
     bool verbose = false;
 
-    /// An error that is already in `Errors` is not written again.
+    /// An error that is already held is not written again.
     void Write(Level level, std::string text);
-    const std::vector<std::string>& Errors() const { return errors; }
     /// Hands over the errors logged so far. Tests and scripts fail on any that are left.
     std::vector<std::string> TakeErrors();
 

@@ -62,7 +62,6 @@ inline float DeltaAngle(float from, float to) { return std::remainder(to - from,
 /// v turned a quarter counter-clockwise in the screen plane.
 inline Vec3 Perpendicular(Vec3 v) { return {-v.y, v.x, 0}; }
 inline Quat RotationZ(float angle) { return glm::angleAxis(angle * radiansPerDegree, Axis::forward); }
-inline Vec3 Rotated(Vec3 v, float angle) { return RotationZ(angle) * v; }
 /// Turns about z, then x, then y.
 Quat Euler(Vec3 angles);
 inline Quat Euler(float x, float y, float z) { return Euler({x, y, z}); }

@@ -31,9 +31,4 @@ decltype(auto) Pick(List& items) {
     return items.at(Int(0, std::ssize(items)));
 }
 
-template <class List>
-void Shuffle(List& items) {
-    for (int left = std::ssize(items); left > 1; --left) std::swap(items[left - 1], items[Int(0, left)]);
-}
-
 }  // namespace Random

@@ -27,6 +27,7 @@ void ColliderGrid::Erase(Collider& collider) {
 
 int ColliderGrid::ChooseBucket(const Bounds& bounds) {
     const Vec2 halfSize = bounds.Size() * 0.5f;
+    // Written so that a size that is not a number is oversized too. NOLINTNEXTLINE(readability-simplify-boolean-expr)
     if (!(halfSize.x <= longestReach && halfSize.y <= longestReach)) return oversized;
     reach = glm::max(reach, halfSize);
     return BucketOf(CellAt(bounds.Center()));

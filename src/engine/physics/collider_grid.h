@@ -25,7 +25,7 @@ public:
         };
         const glm::ivec2 first = CellAt(area.min - reach);
         const glm::ivec2 last = glm::min(CellAt(area.max + reach), first + (side - 1));
-        if ((last.x - first.x + 1) * (last.y - first.y + 1) >= std::ssize(members)) {
+        if (ptrdiff_t(last.x - first.x + 1) * (last.y - first.y + 1) >= std::ssize(members)) {
             for (Collider* member : members) {
                 if (member->bounds.Overlaps(area)) visit(*member);
             }

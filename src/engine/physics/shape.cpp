@@ -81,6 +81,8 @@ std::optional<Ray::Crossing> CrossPolygon(const Ray& ray, const Shape& polygon) 
 bool IsEar(const std::array<Vec2, 3>& ear, std::span<const Vec2> outline) {
     const auto [a, b, c] = ear;
     return Wedge(b - a, c - b) >= 0 && std::ranges::none_of(outline, [&](Vec2 p) {
+               // The analyzer loses the outline's length between Triangulate's two loops, and thinks a corner may be
+               // unset. NOLINTNEXTLINE(clang-analyzer-core.CallAndMessage)
                return p != a && p != b && p != c && Wedge(b - a, p - a) >= 0 && Wedge(c - b, p - b) >= 0 &&
                       Wedge(a - c, p - c) >= 0;
            });

@@ -19,12 +19,12 @@ public:
 
     void Apply(std::vector<float>& grid) {
         for (int x = 0; x < width; ++x) ApplyAlong(&grid[x], width, height);
-        for (int y = 0; y < height; ++y) ApplyAlong(&grid[y * width], 1, width);
+        for (int y = 0; y < height; ++y) ApplyAlong(&grid[size_t(y) * width], 1, width);
     }
 
 private:
     void ApplyAlong(float* cells, int stride, int count) {
-        for (int i = 0; i < count; ++i) heights[i] = cells[i * stride];
+        for (int i = 0; i < count; ++i) heights[i] = cells[ptrdiff_t(i) * stride];
         apexes[0] = 0;
         starts[0] = -INFINITY;
         starts[1] = INFINITY;
@@ -36,7 +36,7 @@ private:
         }
         for (int i = 0, k = 0; i < count; ++i) {
             while (starts[k + 1] < float(i)) ++k;
-            cells[i * stride] = heights[apexes[k]] + float((i - apexes[k]) * (i - apexes[k]));
+            cells[ptrdiff_t(i) * stride] = heights[apexes[k]] + float((i - apexes[k]) * (i - apexes[k]));
         }
     }
 

@@ -55,8 +55,6 @@ void Graphics::Present() { Device().Draw(frame); }
 
 Picture Graphics::Capture() { return Device().Capture(frame); }
 
-void Graphics::ReleaseDevice() { device.reset(); }
-
 GlDevice& Graphics::Device() {
     if (!device) device = std::make_unique<GlDevice>();
     return *device;

@@ -1,6 +1,5 @@
 #pragma once
 
-#include <filesystem>
 #include <memory>
 
 #include "engine/base/services.h"
@@ -28,12 +27,9 @@ public:
     Frame& BuildFrame();
 
     /// These draw the frame just built, and need a current OpenGL ES 3 context, the same one each time.
-    /// Present draws into its window, which needs a stencil buffer; the others draw off screen.
+    /// Present draws into its window, which needs a stencil buffer; Capture draws off screen.
     void Present();
     Picture Capture();
-    void SaveScreenshot(const std::filesystem::path& png) { Capture().WritePng(png); }
-    /// Call it before the context goes, if that happens while the launch lasts.
-    void ReleaseDevice();
 
     // For renderers and cameras.
 

@@ -55,6 +55,7 @@ void LineRenderer::SetPoint(int index, Vec3 point) {
 void LineRenderer::Draw(DrawList& list) {
     const Pose pose = worldSpace ? Pose() : node->DrawnPose();
     std::vector<Vec2> path;
+    path.reserve(points.size());
     for (Vec3 point : points) path.emplace_back(pose.Point(point));
     DrawPath(list, std::move(path), loop);
 }

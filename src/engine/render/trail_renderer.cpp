@@ -1,5 +1,7 @@
 #include "engine/render/trail_renderer.h"
 
+#include <ranges>
+
 #include "engine/scene/time.h"
 
 COMPONENT(TrailRenderer, RibbonRenderer, FIELDS(time, emitting), ORDER(100));
@@ -30,7 +32,8 @@ void TrailRenderer::OnLateFrame() {
 
 void TrailRenderer::Draw(DrawList& list) {
     std::vector<Vec2> path;
-    for (auto mark = marks.rbegin(); mark != marks.rend(); ++mark) path.push_back(mark->position);
+    path.reserve(marks.size());
+    for (const Mark& mark : marks | std::views::reverse) path.push_back(mark.position);
     if (emitting) path.front() = node->DrawnPose().origin;
     if (marks.size() > 1) {
         const double expired = Time::Now() - time - marks[0].made;

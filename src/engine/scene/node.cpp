@@ -83,6 +83,7 @@ void Node::Reparent(Ref<Node> newParent, bool keepWorldPose) {
     MarkStale(staleOrigin | staleAxes);
     Snap();
     InheritFate();
+    // By index, since a component may add others when its parent changes. NOLINTNEXTLINE(modernize-loop-convert)
     for (size_t i = 0; i < components.size(); ++i) components[i]->OnParentChanged();
     UpdateActivity();
 }
@@ -114,6 +115,7 @@ void Node::Wake(Component& component) { component.Reconcile(); }
 
 bool Node::Send(std::string_view operationName, std::span<const std::string> arguments) {
     bool received = false;
+    // By index, since an operation may add components. NOLINTNEXTLINE(modernize-loop-convert)
     for (size_t i = 0; i < components.size(); ++i) {
         Component& component = *components[i];
         const Operation* operation = component.Class().FindOperation(operationName, arguments.size());

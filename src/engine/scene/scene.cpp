@@ -60,7 +60,7 @@ void Scene::RunSteps(Handler handler) {
 void Scene::EndFrame() {
     StartPending();
     FlushDestruction();
-    if (requested) Switch(*std::exchange(requested, {}));
+    if (const auto next = std::exchange(requested, {})) Switch(*next);
     graveyard.clear();
 }
 
@@ -130,7 +130,6 @@ void Scene::Switch(const std::string& sceneName) {
 
     DestroyTopNodes(false);
     name = sceneName;
-    ++loadCount;
 
     std::vector<Component*> components;
     for (Node* node : std::vector(fresh->children)) {

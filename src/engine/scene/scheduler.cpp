@@ -78,10 +78,13 @@ void Scheduler::DestroyAfter(Node& node, float seconds) {
 }
 
 void Scheduler::DestroyDue() {
+    // The loop's condition holds a due timer, which the check for unchecked optionals cannot follow here.
+    // NOLINTBEGIN(bugprone-unchecked-optional-access)
     while (const auto timer = destructions.PopDue(Time::Now())) {
         const Ref<Node> node(timer->owner);
         if (node && node->destruction == timer->id) node->Destroy();
     }
+    // NOLINTEND(bugprone-unchecked-optional-access)
 }
 
 RoutineId Scheduler::Start(Component& owner, Routine routine) {

@@ -69,6 +69,13 @@ void MiningToolBase::TargetTileSingleListDigged(const Tiles& tileSingleList, flo
     }
 }
 
+Tiles MiningToolBase::StrikeNearest(Vec3 centre, int count, float damage, bool crit) const {
+    Tiles targets =
+        GetCloestTileSinglesFromHitPointAroundTiles(GetHitPointAroundTileSingles(hit2D.point), count, centre);
+    TargetTileSingleListDigged(targets, damage * (crit ? 2 : 1), crit);
+    return targets;
+}
+
 Tiles MiningToolBase::RollShake(const Tiles& targets, float miningDamage) const {
     Tiles ring = GetArroundAllTiles(targets);
     if (Random::Chance(miningShakeChance)) ShakeTileList(ring, miningDamage);

@@ -39,6 +39,9 @@ protected:
     static Tiles GetCloestTileSinglesFromHitPointAroundTiles(Tiles targetList, int count, Vec3 hittedPos);
     /// Damages the tiles, with the relics that favour the sides and the ceiling.
     static void TargetTileSingleListDigged(const Tiles& tileSingleList, float damage, bool critDig);
+    /// A blow at `hit2D`: the `count` tiles of the 3 × 3 box nearest `centre` take the damage, twice over on a crit.
+    /// Returns them.
+    Tiles StrikeNearest(Vec3 centre, int count, float damage, bool crit) const;
     /// With `miningShakeChance`, strikes the ring around the targets for half the damage. Returns the ring either way.
     Tiles RollShake(const Tiles& targets, float miningDamage) const;
 

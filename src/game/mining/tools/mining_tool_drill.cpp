@@ -65,10 +65,7 @@ void MiningToolDrill::DigPoint() {
     const bool crit = RollCrit();
     hittedTileCenterPos = DigEffect(*tile);
     DigSound(false);
-    const Tiles targets =
-        GetCloestTileSinglesFromHitPointAroundTiles(GetHitPointAroundTileSingles(hit2D.point), 1, hittedTileCenterPos);
-    TargetTileSingleListDigged(targets, drillDamageValue * (crit ? 2 : 1), crit);
-    RollShake(targets, drillDamageValue);
+    RollShake(StrikeNearest(hittedTileCenterPos, 1, drillDamageValue, crit), drillDamageValue);
 }
 
 void MiningToolDrill::OnStep() {

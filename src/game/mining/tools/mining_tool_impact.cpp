@@ -86,6 +86,8 @@ void MiningToolImpact::CheckIfDestroyedList(const Tiles& tileSingleList) {
     Run(TypeCSecondShake(std::move(holes)));
 }
 
+// A routine keeps its own copy: a reference would dangle across the wait.
+// NOLINTNEXTLINE(performance-unnecessary-value-param)
 Routine MiningToolImpact::TypeCSecondShake(std::vector<Vec3> pointList) {
     co_await Seconds(followUpDelay);
     for (Vec3 hole : pointList) {

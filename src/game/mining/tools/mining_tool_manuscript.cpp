@@ -53,9 +53,7 @@ void MiningToolManuscript::DigPoint() {
     DigSound(crit);
     if (crit) DigCritEffect(hittedTileCenterPos);
 
-    targetTiles = GetCloestTileSinglesFromHitPointAroundTiles(GetHitPointAroundTileSingles(hit2D.point),
-                                                              miningTargetTilesCount, hittedTileCenterPos);
-    TargetTileSingleListDigged(targetTiles, miningDamage * (crit ? 2 : 1), crit);
+    targetTiles = StrikeNearest(hittedTileCenterPos, miningTargetTilesCount, miningDamage, crit);
     shakeTileSingleList = RollShake(targetTiles, miningDamage);
     ShakePosition(manuscript, 0.1f, 0.2f, 60, 10);
 

@@ -30,8 +30,6 @@ public:
     void GamblingButton();
     void MachineWork();
 
-    bool Spinning() const { return spinning; }
-
 private:
     Routine GamblingEnd();
     /// The window, unless it is gone or closing: a spin settles even when nobody watches.

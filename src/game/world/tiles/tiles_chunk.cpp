@@ -156,7 +156,7 @@ void TilesChunk::DrawFigures() {
 void TilesChunk::LayTiles() {
     // The template stays switched off: a tile that started without its chunk would ask the run's generator.
     tileSinglePrefab->life = 1;
-    tileList.reserve(2 * widthHalf * chunkHeight);
+    tileList.reserve(size_t(2) * widthHalf * chunkHeight);
     for (int x = -widthHalf; x < widthHalf; ++x) {
         for (int r = 0; r < chunkHeight; ++r) {
             const Ref<TileSingle> tile = Clone(tileSinglePrefab, tilesRoot);

@@ -59,7 +59,7 @@ void TilesGridChunk::CreateTiles() {
     const Vec3 firstCenter = Position() - Vec3(side - 1, side - 1, 0) * 0.5f;
     const int firstColumn = (TilesGridChunkManager::instance->chunkCountHalf + X) * side;
     const int bottomRow = Y * side + side - 1;
-    tilesList.reserve(side * side);
+    tilesList.reserve(size_t(side) * side);
     for (int x = 0; x < side; ++x) {
         for (int y = 0; y < side; ++y) {
             TileSingle& tile = *Spawn<TileSingle>(prefab, firstCenter + Vec3(x, y, 0), node);
