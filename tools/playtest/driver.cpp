@@ -1,6 +1,8 @@
 #include "playtest/driver.h"
 
+#include <chrono>
 #include <cstdlib>
+#include <fstream>
 
 #include "engine/app/application.h"
 #include "engine/app/window.h"
@@ -19,6 +21,20 @@ constexpr int dragFrames = 6;
 
 int FramesIn(float seconds) { return std::max(1, RoundToInt(seconds / Time::frame)); }
 
+constexpr double frameBudgetMs = 16;
+
+/// A line of /proc/self/status, such as VmRSS, in megabytes.
+double StatusMegabytes(std::string_view field) {
+    std::ifstream status("/proc/self/status");
+    for (std::string line; std::getline(status, line);) {
+        if (line.starts_with(field) && line.size() > field.size() && line[field.size()] == ':')
+            return ParseNumber<double>(Trimmed(line.substr(field.size() + 1, line.find(" kB") - field.size() - 1)))
+                       .value_or(0) /
+                   1024;
+    }
+    return 0;
+}
+
 }  // namespace
 
 Driver::Driver() = default;
@@ -35,6 +51,7 @@ void Driver::Restart() {
     launch.emplace(options);
     if (prepare) prepare();
     launch->Start();
+    loadedLastFrame = true;  // The first frame starts the scene's objects.
 }
 
 void Driver::Quit() {
@@ -61,10 +78,41 @@ std::vector<std::string> Driver::TakeErrors() {
 
 void Driver::Frames(int count) {
     for (; count > 0 && launch; --count) {
-        launch->Frame();
+        if (timed) {
+            TimedFrame();
+        } else {
+            launch->Frame();
+        }
         ++framesRun;
         if (Service<Application>().QuitRequested()) Quit();
     }
+}
+
+void Driver::TimedFrame() {
+    const int loads = Service<Scene>().LoadCount();
+    const auto began = std::chrono::steady_clock::now();
+    launch->Frame();
+    BuildPicture();
+    const double ms = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - began).count();
+    // The frame after a load starts the new scene's objects.
+    const bool loaded = Service<Scene>().LoadCount() != loads;
+    if (std::exchange(loadedLastFrame, loaded) || loaded) {
+        ++timings.loads;
+        return;
+    }
+    ++timings.frames;
+    timings.overBudget += ms > frameBudgetMs;
+    if (ms > timings.slowest) {
+        timings.slowest = ms;
+        timings.slowestAt = framesRun;
+    }
+}
+
+Driver::Timings Driver::TakeTimings() {
+    Timings taken = std::exchange(timings, {});
+    taken.residentMb = StatusMegabytes("VmRSS");
+    taken.peakMb = StatusMegabytes("VmHWM");
+    return taken;
 }
 
 void Driver::Wait(float seconds) {
@@ -130,6 +178,11 @@ std::vector<std::string> Driver::Texts() const {
 
 void Driver::Shot(const std::filesystem::path& png) { Capture().WritePng(png); }
 
+void Driver::BuildPicture() {
+    Service<Ui>().LayOut();
+    launch->BuildPicture();
+}
+
 Picture Driver::Capture() {
     const DriverLeaksIgnored driverLeaks;
     if (!hiddenWindow) {
@@ -137,7 +190,6 @@ Picture Driver::Capture() {
         setenv("SDL_NO_SIGNAL_HANDLERS", "1", true);
         hiddenWindow = std::make_unique<Window>("playtest", false);
     }
-    Service<Ui>().LayOut();
-    launch->BuildPicture();
+    BuildPicture();
     return Service<Graphics>().Capture();
 }

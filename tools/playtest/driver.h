@@ -37,6 +37,19 @@ public:
     void Frames(int count = 1);
     /// Frames run by all launches so far.
     int64_t FramesRun() const { return framesRun; }
+
+    /// What the frames since the last call took in real time, each with its picture built as a window would, but for
+    /// those in which a scene was loaded or began. Only counted while `timed` is set.
+    struct Timings {
+        int frames = 0;
+        int loads = 0;          ///< Frames left out for a scene load.
+        int overBudget = 0;     ///< Over 16 ms.
+        double slowest = 0;     ///< Milliseconds.
+        int64_t slowestAt = 0;  ///< In FramesRun.
+        double residentMb = 0, peakMb = 0;
+    };
+    bool timed = false;
+    Timings TakeTimings();
     void Wait(float seconds);
     /// Runs frames until the condition holds; false if it still does not after that long.
     bool Until(const std::function<bool()>& condition, float seconds = 30);
@@ -60,10 +73,15 @@ public:
 
 private:
     void SetPointer(Vec2 point, bool pressed);
+    void TimedFrame();
+    /// Leaves the next picture in the Graphics service, as a window would before drawing it.
+    void BuildPicture();
 
     std::filesystem::path temporaryFolder;
     std::vector<std::string> earlierErrors;
     std::unique_ptr<Window> hiddenWindow;  // Made for the first shot.
     std::optional<Launch> launch;
     int64_t framesRun = 0;
+    Timings timings;
+    bool loadedLastFrame = false;
 };

@@ -179,6 +179,14 @@ void Carry(Line& line) {
     if (given < command->fewest || given > command->most) Fail("expected {} {}", command->name, command->arguments);
     if (!line.driver.Running() && command->name != "restart" && command->name != "wait") Fail("the game has quit");
     command->run(line);
+    if (line.driver.timed) {
+        const Driver::Timings timings = line.driver.TakeTimings();
+        line.out << fmt::format(
+            "  frames {} ({} at scene loads), slowest {:.1f} ms at frame {}, {} over 16 ms; resident {:.0f} MB, "
+            "peak {:.0f} MB\n",
+            timings.frames, timings.loads, timings.slowest, timings.slowestAt, timings.overBudget, timings.residentMb,
+            timings.peakMb);
+    }
     if (const auto errors = line.driver.TakeErrors(); !errors.empty()) Fail("an error was logged: {}", errors[0]);
 }
 
