@@ -201,6 +201,9 @@ private:
     void RememberMotion();
     bool Blends() const;
     void MarkStale(uint8_t parts);
+    /// Tells its components that it moved, and marks the children stale.
+    void Moved(uint8_t parts);
+    void MarkChildrenStale(uint8_t parts);
     /// After a component has been taken off.
     void RecountHandlers();
     void Refresh() const;

@@ -47,7 +47,13 @@ void Node::SetPosition(Vec3 position) {
     if (!parent) return SetLocalPosition(position);
     // Most of what moves hangs under a plain holder.
     const Pose& above = parent->WorldPose();
-    SetLocalPosition(above.axes == glm::mat3(1) ? position - above.origin : parent->ToLocal(position));
+    if (above.axes != glm::mat3(1)) return SetLocalPosition(parent->ToLocal(position));
+    RememberMotion();
+    localPosition = position - above.origin;
+    if (stale) return MarkStale(staleOrigin);
+    // A fresh node stays fresh: what moves several times a step is asked where it is between the moves.
+    world.origin = above.Point(localPosition);
+    Moved(staleOrigin);
 }
 
 Quat Node::Rotation() const { return parent ? parent->Rotation() * localRotation : localRotation; }
@@ -75,11 +81,23 @@ void Node::MarkStale(uint8_t parts) {
     if ((stale & parts) == parts) return;
     const bool wasFresh = stale == 0;
     stale |= parts;
-    if (wasFresh && Handles(Handler::OnMoved)) {
+    if (wasFresh) {
+        Moved(parts);
+    } else {
+        MarkChildrenStale(parts);
+    }
+}
+
+void Node::Moved(uint8_t parts) {
+    if (Handles(Handler::OnMoved)) {
         for (const auto& component : components) {
             if (component->Handles(Handler::OnMoved)) component->OnMoved();
         }
     }
+    MarkChildrenStale(parts);
+}
+
+void Node::MarkChildrenStale(uint8_t parts) {
     if ((staleBelow & parts) == parts) return;
     staleBelow |= parts;
     for (Node* child : children) child->MarkStale(parts);
