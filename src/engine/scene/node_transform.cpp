@@ -14,6 +14,14 @@ glm::mat3 AxesOf(Quat rotation, Vec3 scale) {
     return axes;
 }
 
+/// The same under a parent's axes, for drawing, where most nodes are not turned and hang under plain holders. The
+/// shortcuts differ from the full product at most in the sign of a zero, which no picture shows.
+glm::mat3 DrawnAxes(const glm::mat3& above, Quat rotation, Vec3 scale) {
+    glm::mat3 axes = rotation == Quat(1, 0, 0, 0) ? glm::mat3(1) : glm::mat3_cast(rotation);
+    for (int axis = 0; axis < 3; ++axis) axes[axis] *= scale[axis];
+    return above == glm::mat3(1) ? axes : above * axes;
+}
+
 uint32_t LatestTick(const Clocks& clocks, bool ofStep) { return ofStep ? clocks.step : clocks.frame; }
 
 Quat BlendRotation(Quat from, Quat to, float blend) {
@@ -145,7 +153,7 @@ const Pose& Node::DrawnPose() const {
             const float blend = motion.inStep ? clocks.stepBlend : clocks.frameBlend;
             const bool turns = blends && motion.rotation != localRotation;
             const Quat rotation = turns ? BlendRotation(motion.rotation, localRotation, blend) : localRotation;
-            drawn.axes = above.axes * AxesOf(rotation, localScale);
+            drawn.axes = DrawnAxes(above.axes, rotation, localScale);
             drawn.origin = above.Point(blends ? BlendedPosition(clocks.stepBlend, clocks.frameBlend) : localPosition);
         }
     }
