@@ -2,10 +2,10 @@
 
 #include <numeric>
 
-glm::ivec2 MonsterCrowd::CellAt(Vec2 point) const {
-    return {std::min(columns - 1.f, std::max(0.f, point.x - corner.x)),
-            std::min(rows - 1.f, std::max(0.f, point.y - corner.y))};
-}
+#ifdef __SSE2__
+#include <emmintrin.h>
+#include <xmmintrin.h>
+#endif
 
 int MonsterCrowd::IndexOf(const Member& member) const {
     const glm::ivec2 cell = CellAt(member.center);
@@ -42,12 +42,13 @@ Vec2 MonsterCrowd::Pressure(Vec2 position, Ref<Node> self, std::vector<Ref<Node>
     const Spot* const spot = spots.data();
     int* const touched = touching.data();
     int count = 0;
+    // Without a branch, which would be mispredicted half the time: every index is written, and the count grows by
+    // those that touch.
     const auto scan = [&](int firstCell, int lastCell) {
-        const int begin = cellStarts[firstCell], end = cellStarts[lastCell + 1];
-        for (int i = begin, stride = 1 + (end - begin) / mostInRow; i < end; i += stride) {
+        const int begin = cellStarts[firstCell], end = cellStarts[lastCell + 1], stride = 1 + (end - begin) / mostInRow;
+        for (int i = begin; i < end; i += stride) {
             const Spot& other = spot[i];
             const Vec2 gap = other.center - position;
-            // Without a branch, which would be mispredicted half the time.
             touched[count] = i;
             count += int(glm::dot(gap, gap) < other.rangeSquared) & int(other.id != selfId);
         }
@@ -56,13 +57,17 @@ Vec2 MonsterCrowd::Pressure(Vec2 position, Ref<Node> self, std::vector<Ref<Node>
     for (int row = first.y; row <= last.y; ++row) scan(row * columns + first.x, row * columns + last.x);
     scan(giants, giants);
 
-    Vec2 pressure;
+    // Summed apart from the vector, which the compiler would otherwise write back on every turn.
+    float pressureX = 0, pressureY = 0;
     found.resize(count);
+    Ref<Node>* const neighbours = found.data();
     for (int i = 0; i < count; ++i) {
         const Member& neighbour = members[touched[i]];
         const Vec2 away = position - neighbour.position;
-        pressure += away * (1 / std::sqrt(glm::dot(away, away) + 1e-10f));
-        found[i] = neighbour.node;
+        const float scale = 1 / std::sqrt(glm::dot(away, away) + 1e-10f);
+        pressureX += away.x * scale;
+        pressureY += away.y * scale;
+        neighbours[i] = neighbour.node;
     }
-    return pressure;
+    return {pressureX, pressureY};
 }

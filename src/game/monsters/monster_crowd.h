@@ -45,7 +45,10 @@ private:
     };
 
     /// Cells are a unit wide; whatever is outside the grid counts as on its rim.
-    glm::ivec2 CellAt(Vec2 point) const;
+    glm::ivec2 CellAt(Vec2 point) const {
+        return {std::min(columns - 1.f, std::max(0.f, point.x - corner.x)),
+                std::min(rows - 1.f, std::max(0.f, point.y - corner.y))};
+    }
     int IndexOf(const Member& member) const;
 
     std::vector<Member> added, members;
