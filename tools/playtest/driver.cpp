@@ -89,22 +89,32 @@ void Driver::Frames(int count) {
 }
 
 void Driver::TimedFrame() {
+    using Clock = std::chrono::steady_clock;
+    const auto Milliseconds = [](Clock::duration span) {
+        return std::chrono::duration<double, std::milli>(span).count();
+    };
     const int loads = Service<Scene>().LoadCount();
-    const auto began = std::chrono::steady_clock::now();
+    const uint32_t steps = Service<Clocks>().step;
+    const auto began = Clock::now();
     launch->Frame();
+    const auto framed = Clock::now();
     BuildPicture();
-    const double ms = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - began).count();
+    const auto ended = Clock::now();
     // The frame after a load starts the new scene's objects.
     const bool loaded = Service<Scene>().LoadCount() != loads;
     if (std::exchange(loadedLastFrame, loaded) || loaded) {
         ++timings.loads;
         return;
     }
+    const double ms = Milliseconds(ended - began);
     ++timings.frames;
     timings.overBudget += ms > frameBudgetMs;
     if (ms > timings.slowest) {
         timings.slowest = ms;
         timings.slowestAt = framesRun;
+        timings.slowestSteps = int(Service<Clocks>().step - steps);
+        timings.slowestPicture = Milliseconds(ended - framed);
+        timings.slowestScene = SceneName();
     }
 }
 

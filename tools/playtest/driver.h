@@ -46,6 +46,10 @@ public:
         int overBudget = 0;     ///< Over 16 ms.
         double slowest = 0;     ///< Milliseconds.
         int64_t slowestAt = 0;  ///< In FramesRun.
+        /// Of the slowest frame: its fixed steps, the milliseconds of its picture, and its scene.
+        int slowestSteps = 0;
+        double slowestPicture = 0;
+        std::string slowestScene;
         double residentMb = 0, peakMb = 0;
     };
     bool timed = false;

@@ -182,10 +182,10 @@ void Carry(Line& line) {
     if (line.driver.timed) {
         const Driver::Timings timings = line.driver.TakeTimings();
         line.out << fmt::format(
-            "  frames {} ({} at scene loads), slowest {:.1f} ms at frame {}, {} over 16 ms; resident {:.0f} MB, "
-            "peak {:.0f} MB\n",
-            timings.frames, timings.loads, timings.slowest, timings.slowestAt, timings.overBudget, timings.residentMb,
-            timings.peakMb);
+            "  frames {} ({} at scene loads), {} over 16 ms, slowest {:.1f} ms at frame {} ({}, {} steps, picture "
+            "{:.1f} ms); resident {:.0f} MB, peak {:.0f} MB\n",
+            timings.frames, timings.loads, timings.overBudget, timings.slowest, timings.slowestAt, timings.slowestScene,
+            timings.slowestSteps, timings.slowestPicture, timings.residentMb, timings.peakMb);
     }
     if (const auto errors = line.driver.TakeErrors(); !errors.empty()) Fail("an error was logged: {}", errors[0]);
 }
