@@ -219,6 +219,7 @@ private:
     mutable Pose world;
     mutable uint8_t stale = staleOrigin | staleAxes;
     mutable uint8_t staleBelow = 0;  ///< What is known to be stale in every child, which spares a move the visits.
+    mutable bool plainAxes = true;   ///< The world axes are the identity, as those of most holders are.
     uint32_t handled = 0;            ///< The steps and events that its components override.
     bool activeSelf = true;
     bool active = false;

@@ -55,7 +55,7 @@ void Node::SetPosition(Vec3 position) {
     if (!parent) return SetLocalPosition(position);
     // Most of what moves hangs under a plain holder.
     const Pose& above = parent->WorldPose();
-    if (above.axes != glm::mat3(1)) return SetLocalPosition(parent->ToLocal(position));
+    if (!parent->plainAxes) return SetLocalPosition(parent->ToLocal(position));
     RememberMotion();
     localPosition = position - above.origin;
     if (stale) return MarkStale(staleOrigin);
@@ -114,7 +114,10 @@ void Node::MarkChildrenStale(uint8_t parts) {
 void Node::Refresh() const {
     static const Pose identity;
     const Pose& above = parent ? parent->WorldPose() : identity;
-    if (stale & staleAxes) world.axes = above.axes * AxesOf(localRotation, localScale);
+    if (stale & staleAxes) {
+        world.axes = above.axes * AxesOf(localRotation, localScale);
+        plainAxes = world.axes == glm::mat3(1);
+    }
     world.origin = above.Point(localPosition);
     stale = 0;
     if (parent) parent->staleBelow = 0;
