@@ -2,6 +2,7 @@
 
 #include <chrono>
 #include <cstdlib>
+#include <ctime>
 #include <fstream>
 
 #include "engine/app/application.h"
@@ -22,6 +23,17 @@ constexpr int dragFrames = 6;
 int FramesIn(float seconds) { return std::max(1, RoundToInt(seconds / Time::frame)); }
 
 constexpr double frameBudgetMs = 16;
+
+double WallMs() {
+    return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now().time_since_epoch()).count();
+}
+
+/// The time this thread has run, which other programs on the machine do not lengthen.
+double ProcessorMs() {
+    timespec now{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+    return double(now.tv_sec) * 1e3 + double(now.tv_nsec) / 1e6;
+}
 
 /// A line of /proc/self/status, such as VmRSS, in megabytes.
 double StatusMegabytes(std::string_view field) {
@@ -89,31 +101,28 @@ void Driver::Frames(int count) {
 }
 
 void Driver::TimedFrame() {
-    using Clock = std::chrono::steady_clock;
-    const auto Milliseconds = [](Clock::duration span) {
-        return std::chrono::duration<double, std::milli>(span).count();
-    };
     const int loads = Service<Scene>().LoadCount();
     const uint32_t steps = Service<Clocks>().step;
-    const auto began = Clock::now();
+    const double began = WallMs(), beganWorking = ProcessorMs();
     launch->Frame();
-    const auto framed = Clock::now();
+    const double framed = ProcessorMs();
     BuildPicture();
-    const auto ended = Clock::now();
+    const double wall = WallMs() - began, working = ProcessorMs() - beganWorking;
     // The frame after a load starts the new scene's objects.
     const bool loaded = Service<Scene>().LoadCount() != loads;
     if (std::exchange(loadedLastFrame, loaded) || loaded) {
         ++timings.loads;
         return;
     }
-    const double ms = Milliseconds(ended - began);
     ++timings.frames;
-    timings.overBudget += ms > frameBudgetMs;
-    if (ms > timings.slowest) {
-        timings.slowest = ms;
+    timings.overBudget += working > frameBudgetMs;
+    timings.overBudgetWall += wall > frameBudgetMs;
+    if (working > timings.slowest) {
+        timings.slowest = working;
+        timings.slowestWall = wall;
         timings.slowestAt = framesRun;
         timings.slowestSteps = int(Service<Clocks>().step - steps);
-        timings.slowestPicture = Milliseconds(ended - framed);
+        timings.slowestPicture = ProcessorMs() - framed;
         timings.slowestScene = SceneName();
     }
 }

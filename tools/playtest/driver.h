@@ -38,15 +38,18 @@ public:
     /// Frames run by all launches so far.
     int64_t FramesRun() const { return framesRun; }
 
-    /// What the frames since the last call took in real time, each with its picture built as a window would, but for
-    /// those in which a scene was loaded or began. Only counted while `timed` is set.
+    /// What the frames since the last call took, each with its picture built as a window would, but for those in
+    /// which a scene was loaded or began. Times are in milliseconds of this thread's processor time, which other
+    /// programs on a shared machine do not lengthen; the wall clock's are beside them. Counted while `timed` is set.
     struct Timings {
         int frames = 0;
-        int loads = 0;          ///< Frames left out for a scene load.
-        int overBudget = 0;     ///< Over 16 ms.
-        double slowest = 0;     ///< Milliseconds.
+        int loads = 0;           ///< Frames left out for a scene load.
+        int overBudget = 0;      ///< Over 16 ms.
+        int overBudgetWall = 0;  ///< Over 16 ms by the wall clock.
+        double slowest = 0;
+        double slowestWall = 0;
         int64_t slowestAt = 0;  ///< In FramesRun.
-        /// Of the slowest frame: its fixed steps, the milliseconds of its picture, and its scene.
+        /// Of the slowest frame: its fixed steps, its picture's time, and its scene.
         int slowestSteps = 0;
         double slowestPicture = 0;
         std::string slowestScene;

@@ -182,10 +182,11 @@ void Carry(Line& line) {
     if (line.driver.timed) {
         const Driver::Timings timings = line.driver.TakeTimings();
         line.out << fmt::format(
-            "  frames {} ({} at scene loads), {} over 16 ms, slowest {:.1f} ms at frame {} ({}, {} steps, picture "
-            "{:.1f} ms); resident {:.0f} MB, peak {:.0f} MB\n",
-            timings.frames, timings.loads, timings.overBudget, timings.slowest, timings.slowestAt, timings.slowestScene,
-            timings.slowestSteps, timings.slowestPicture, timings.residentMb, timings.peakMb);
+            "  frames {} ({} at scene loads), {} over 16 ms ({} by the wall clock), slowest {:.1f} ms ({:.1f} by the "
+            "wall clock) at frame {} ({}, {} steps, picture {:.1f} ms); resident {:.0f} MB, peak {:.0f} MB\n",
+            timings.frames, timings.loads, timings.overBudget, timings.overBudgetWall, timings.slowest,
+            timings.slowestWall, timings.slowestAt, timings.slowestScene, timings.slowestSteps, timings.slowestPicture,
+            timings.residentMb, timings.peakMb);
     }
     if (const auto errors = line.driver.TakeErrors(); !errors.empty()) Fail("an error was logged: {}", errors[0]);
 }
