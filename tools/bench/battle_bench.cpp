@@ -1,7 +1,9 @@
 #include <benchmark/benchmark.h>
 
 #include "engine/physics/physics.h"
+#include "engine/render/graphics.h"
 #include "engine/scene/scene.h"
+#include "engine/ui/ui.h"
 #include "game/core/flow/game_manager.h"
 #include "game/core/landing/planet_landing_ship.h"
 #include "game/monsters/monster.h"
@@ -49,15 +51,19 @@ void BM_MonsterStep(benchmark::State& state) {
 }
 BENCHMARK(BM_MonsterStep)->Arg(1000)->Arg(2000)->Iterations(1000)->Unit(benchmark::kMillisecond);
 
-/// The same under fire from all seventeen weapons, at eight times the speed. An iteration is one fixed step together
-/// with its share of the frames' work, drawing aside.
-void BM_BattleStep(benchmark::State& state) {
-    Driver game;
-    Besiege(game, state.range());
+/// The siege under fire from all seventeen weapons, at eight times the speed.
+void Battle(Driver& game, int crowd) {
+    Besiege(game, crowd);
     for (std::string_view key : weaponKeys) BluePrintAndUnlockManager::instance->EquipWeapon(std::string(key));
     WeaponsManager::instance->GetWeapons();
     Time::SetScale(8);
     game.Wait(2);
+}
+
+/// An iteration is one fixed step of the battle together with its share of the frames' work, drawing aside.
+void BM_BattleStep(benchmark::State& state) {
+    Driver game;
+    Battle(game, state.range());
 
     constexpr int stepsInThreeFrames = 20;
     const uint32_t firstStep = Service<Clocks>().step;
@@ -67,5 +73,33 @@ void BM_BattleStep(benchmark::State& state) {
     state.counters["weapons_hitting"] = WeaponsDamageStatisticsManager::instance->activeWeaponCount;
 }
 BENCHMARK(BM_BattleStep)->Arg(1000)->Arg(2000)->Iterations(2000)->Unit(benchmark::kMillisecond);
+
+/// The processor's share of drawing a frame of that battle, the interface included: culling, sorting and batching
+/// what the camera sees. The battle goes on between the frames drawn.
+void BM_BuildFrame(benchmark::State& state) {
+    Driver game;
+    Battle(game, state.range());
+    double quads = 0, calls = 0;
+    for (auto _ : state) {
+        state.PauseTiming();
+        game.Frames(1);
+        Service<Ui>().LayOut();
+        state.ResumeTiming();
+
+        Service<Clocks>().BeginPicture();
+        Frame& frame = Service<Graphics>().BuildFrame();
+        Service<Ui>().Draw(frame.overlay);
+
+        quads = double(frame.overlay.Quads().size());
+        calls = double(frame.overlay.Batches().size());
+        for (const Frame::Pass& pass : frame.passes) {
+            quads += double(pass.shapes.Quads().size());
+            calls += double(pass.shapes.Batches().size());
+        }
+    }
+    state.counters["quads"] = quads;
+    state.counters["draw_calls"] = calls;
+}
+BENCHMARK(BM_BuildFrame)->Arg(1000)->Iterations(300)->Unit(benchmark::kMillisecond);
 
 }  // namespace

@@ -1,6 +1,9 @@
 #include "playtest/driver.h"
 
+#include <chrono>
 #include <cstdlib>
+#include <ctime>
+#include <fstream>
 
 #include "engine/app/application.h"
 #include "engine/app/window.h"
@@ -19,6 +22,31 @@ constexpr int dragFrames = 6;
 
 int FramesIn(float seconds) { return std::max(1, RoundToInt(seconds / Time::frame)); }
 
+constexpr double frameBudgetMs = 16;
+
+double WallMs() {
+    return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now().time_since_epoch()).count();
+}
+
+/// The time this thread has run, which other programs on the machine do not lengthen.
+double ProcessorMs() {
+    timespec now{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+    return double(now.tv_sec) * 1e3 + double(now.tv_nsec) / 1e6;
+}
+
+/// A line of /proc/self/status, such as VmRSS, in megabytes.
+double StatusMegabytes(std::string_view field) {
+    std::ifstream status("/proc/self/status");
+    for (std::string line; std::getline(status, line);) {
+        if (line.starts_with(field) && line.size() > field.size() && line[field.size()] == ':')
+            return ParseNumber<double>(Trimmed(line.substr(field.size() + 1, line.find(" kB") - field.size() - 1)))
+                       .value_or(0) /
+                   1024;
+    }
+    return 0;
+}
+
 }  // namespace
 
 Driver::Driver() = default;
@@ -35,6 +63,7 @@ void Driver::Restart() {
     launch.emplace(options);
     if (prepare) prepare();
     launch->Start();
+    loadedLastFrame = true;  // The first frame starts the scene's objects.
 }
 
 void Driver::Quit() {
@@ -61,10 +90,48 @@ std::vector<std::string> Driver::TakeErrors() {
 
 void Driver::Frames(int count) {
     for (; count > 0 && launch; --count) {
-        launch->Frame();
+        if (timed) {
+            TimedFrame();
+        } else {
+            launch->Frame();
+        }
         ++framesRun;
         if (Service<Application>().QuitRequested()) Quit();
     }
+}
+
+void Driver::TimedFrame() {
+    const int loads = Service<Scene>().LoadCount();
+    const uint32_t steps = Service<Clocks>().step;
+    const double began = WallMs(), beganWorking = ProcessorMs();
+    launch->Frame();
+    const double framed = ProcessorMs();
+    BuildPicture();
+    const double wall = WallMs() - began, working = ProcessorMs() - beganWorking;
+    // The frame after a load starts the new scene's objects.
+    const bool loaded = Service<Scene>().LoadCount() != loads;
+    if (std::exchange(loadedLastFrame, loaded) || loaded) {
+        ++timings.loads;
+        return;
+    }
+    ++timings.frames;
+    timings.overBudget += working > frameBudgetMs;
+    timings.overBudgetWall += wall > frameBudgetMs;
+    if (working > timings.slowest) {
+        timings.slowest = working;
+        timings.slowestWall = wall;
+        timings.slowestAt = framesRun;
+        timings.slowestSteps = int(Service<Clocks>().step - steps);
+        timings.slowestPicture = ProcessorMs() - framed;
+        timings.slowestScene = SceneName();
+    }
+}
+
+Driver::Timings Driver::TakeTimings() {
+    Timings taken = std::exchange(timings, {});
+    taken.residentMb = StatusMegabytes("VmRSS");
+    taken.peakMb = StatusMegabytes("VmHWM");
+    return taken;
 }
 
 void Driver::Wait(float seconds) {
@@ -130,6 +197,11 @@ std::vector<std::string> Driver::Texts() const {
 
 void Driver::Shot(const std::filesystem::path& png) { Capture().WritePng(png); }
 
+void Driver::BuildPicture() {
+    Service<Ui>().LayOut();
+    launch->BuildPicture();
+}
+
 Picture Driver::Capture() {
     if (!launch) Fail("the game has ended: there is nothing to take a picture of");
     const DriverLeaksIgnored driverLeaks;
@@ -138,7 +210,6 @@ Picture Driver::Capture() {
         setenv("SDL_NO_SIGNAL_HANDLERS", "1", true);
         hiddenWindow = std::make_unique<Window>("playtest", false);
     }
-    Service<Ui>().LayOut();
-    launch->BuildPicture();
+    BuildPicture();
     return Service<Graphics>().Capture();
 }

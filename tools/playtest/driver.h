@@ -37,6 +37,26 @@ public:
     void Frames(int count = 1);
     /// Frames run by all launches so far.
     int64_t FramesRun() const { return framesRun; }
+
+    /// What the frames since the last call took, each with its picture built as a window would, but for those in
+    /// which a scene was loaded or began. Times are in milliseconds of this thread's processor time, which other
+    /// programs on a shared machine do not lengthen; the wall clock's are beside them. Counted while `timed` is set.
+    struct Timings {
+        int frames = 0;
+        int loads = 0;           ///< Frames left out for a scene load.
+        int overBudget = 0;      ///< Over 16 ms.
+        int overBudgetWall = 0;  ///< Over 16 ms by the wall clock.
+        double slowest = 0;
+        double slowestWall = 0;
+        int64_t slowestAt = 0;  ///< In FramesRun.
+        /// Of the slowest frame: its fixed steps, its picture's time, and its scene.
+        int slowestSteps = 0;
+        double slowestPicture = 0;
+        std::string slowestScene;
+        double residentMb = 0, peakMb = 0;
+    };
+    bool timed = false;
+    Timings TakeTimings();
     void Wait(float seconds);
     /// Runs frames until the condition holds; false if it still does not after that long.
     bool Until(const std::function<bool()>& condition, float seconds = 30);
@@ -60,10 +80,15 @@ public:
 
 private:
     void SetPointer(Vec2 point, bool pressed);
+    void TimedFrame();
+    /// Leaves the next picture in the Graphics service, as a window would before drawing it.
+    void BuildPicture();
 
     std::filesystem::path temporaryFolder;
     std::vector<std::string> earlierErrors;
     std::unique_ptr<Window> hiddenWindow;  // Made for the first shot.
     std::optional<Launch> launch;
     int64_t framesRun = 0;
+    Timings timings;
+    bool loadedLastFrame = false;
 };

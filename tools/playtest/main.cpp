@@ -48,6 +48,8 @@ int Run(int argc, char** argv) {
     program.add_option("--data-dir", options.dataFolder, "Instead of a fresh temporary folder")->option_text("DIR");
     program.add_option("--scene", options.scene, "Instead of the menu")->option_text("NAME");
     program.add_flag("--touch", options.touch, "Play with fingers, on the portrait interface");
+    program.add_flag("--timings", driver.timed,
+                     "After each command, print its slowest frame, picture included, and the memory in use");
     program.add_option("--size", size, "1920x1080, or 1080x1920 with --touch")->option_text("WxH");
     program.add_option("SCRIPT", path, "A file, or - for standard input")->required();
     program.footer(fmt::format("A file's first line may be \"{} ...\". Commands:\n{}", optionsComment, ScriptHelp()));

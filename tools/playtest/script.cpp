@@ -179,6 +179,15 @@ void Carry(Line& line) {
     if (given < command->fewest || given > command->most) Fail("expected {} {}", command->name, command->arguments);
     if (!line.driver.Running() && command->name != "restart" && command->name != "wait") Fail("the game has quit");
     command->run(line);
+    if (line.driver.timed) {
+        const Driver::Timings timings = line.driver.TakeTimings();
+        line.out << fmt::format(
+            "  frames {} ({} at scene loads), {} over 16 ms ({} by the wall clock), slowest {:.1f} ms ({:.1f} by the "
+            "wall clock) at frame {} ({}, {} steps, picture {:.1f} ms); resident {:.0f} MB, peak {:.0f} MB\n",
+            timings.frames, timings.loads, timings.overBudget, timings.overBudgetWall, timings.slowest,
+            timings.slowestWall, timings.slowestAt, timings.slowestScene, timings.slowestSteps, timings.slowestPicture,
+            timings.residentMb, timings.peakMb);
+    }
     if (const auto errors = line.driver.TakeErrors(); !errors.empty()) Fail("an error was logged: {}", errors[0]);
 }
 

@@ -8,6 +8,10 @@ void Notify(Ref<Collider> own, Ref<Collider> other, Handler handler, void (Compo
     if (!own) return;
     Ref<Node> listener = own->node;
     if (!listener->Handles(handler)) {
+        // Most colliders hang under nodes that hear nothing, and have no body above them to hear it instead.
+        const Node* above = listener->Parent().Get();
+        while (above && !above->Handles(handler)) above = above->Parent().Get();
+        if (!above) return;
         const Ref<Body> body = own->GetInParents<Body>();
         if (!body) return;
         listener = body->node;

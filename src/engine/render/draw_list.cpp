@@ -13,10 +13,18 @@ DrawList::Style StyleOf(const Paint& paint, DrawList::Fill fill = DrawList::Fill
     return {.fill = fill, .additive = ToByte(paint.additive), .level = ToByte(paint.flash)};
 }
 
+/// std::floor, which without the newer instruction sets is a long sequence. Within the range of int, truncation is
+/// exact and only needs a step down for negative fractions.
+float Floor(float value) {
+    if (!(std::abs(value) < 2e9f)) return std::floor(value);
+    const float truncated = float(int(value));
+    return truncated > value ? truncated - 1 : truncated;
+}
+
 /// Corners that differ only by rounding, as those of neighbouring tiles do, become equal, so no crack opens.
 Vec2 Weld(Vec2 point) {
     constexpr float grid = 2048;
-    return glm::floor(point * grid + 0.5f) / grid;
+    return Vec2(Floor(point.x * grid + 0.5f), Floor(point.y * grid + 0.5f)) / grid;
 }
 
 bool SameClip(const std::optional<Bounds>& a, const std::optional<Bounds>& b) {
@@ -77,11 +85,32 @@ void DrawList::AddSliced(const Sprite& sprite, const Bounds& rect, const Paint& 
     }
 }
 
+Bounds DrawList::TilesInView(const Bounds& rect, Vec2 tileSize, Vec2 count) const {
+    const Bounds all{{0, 0}, count};
+    const Vec2 across(transform.axes[0]), up(transform.axes[1]);
+    const float determinant = across.x * up.y - up.x * across.y;
+    if (!(std::abs(determinant) > 1e-12f)) return all;
+    Bounds local{Vec2(INFINITY), Vec2(-INFINITY)};
+    for (const Vec2& corner : {view.min, view.max, Vec2(view.min.x, view.max.y), Vec2(view.max.x, view.min.y)}) {
+        const Vec2 offset = corner - Vec2(transform.origin);
+        const Vec2 point =
+            Vec2(up.y * offset.x - up.x * offset.y, across.x * offset.y - across.y * offset.x) / determinant;
+        local = {glm::min(local.min, point), glm::max(local.max, point)};
+    }
+    // A tile's margin on each side covers rounding; the quads themselves are still culled one by one.
+    const Vec2 first = glm::floor((local.min - rect.min) / tileSize) - 1.f;
+    const Vec2 last = glm::floor((local.max - rect.min) / tileSize) + 2.f;
+    if (!(first.x < last.x && first.y < last.y)) return all;  // Not a number.
+    return {glm::clamp(first, all.min, all.max), glm::clamp(last, all.min, glm::ceil(all.max))};
+}
+
 void DrawList::AddTiled(const Sprite& sprite, const Bounds& rect, const Paint& paint, Vec2 tileSize) {
     if (tileSize.x <= 0 || tileSize.y <= 0) return;
     const Vec2 count = rect.Size() / tileSize;
-    for (Vec2 tile; tile.y < count.y; ++tile.y) {
-        for (tile.x = 0; tile.x < count.x; ++tile.x) {
+    // A wide ground is hundreds of tiles, of which a few dozen show.
+    const Bounds shown = TilesInView(rect, tileSize, count);
+    for (Vec2 tile(0, shown.min.y); tile.y < count.y && tile.y < shown.max.y; ++tile.y) {
+        for (tile.x = shown.min.x; tile.x < count.x && tile.x < shown.max.x; ++tile.x) {
             const Vec2 end = glm::min(tile + 1.f, count);
             AddSprite(sprite, {rect.min + tile * tileSize, rect.min + end * tileSize}, paint, {{0, 0}, end - tile});
         }
@@ -137,10 +166,17 @@ void DrawList::AddRibbon(std::span<const Rung> rungs, const Sprite* sprite, cons
 
 void DrawList::AddBox(Texture* texture, const Bounds& rect, const Bounds& uv, Color color, Style style) {
     if (color.a <= 0) return;
+    // Placed and culled before the vertices are made: many boxes lie outside the view.
+    const std::array corners{Weld(transform.Flat(rect.min)), Weld(transform.Flat({rect.max.x, rect.min.y})),
+                             Weld(transform.Flat(rect.max)), Weld(transform.Flat({rect.min.x, rect.max.y}))};
+    Bounds extent{corners[0], corners[0]};
+    for (const Vec2& corner : corners) extent = {glm::min(extent.min, corner), glm::max(extent.max, corner)};
+    if (!extent.Overlaps(view)) return;
+
     const auto bytes = ToBytes(color);
-    const auto corner = [&](Vec2 local, Vec2 at) { return Vertex{Weld(transform.Flat(local)), at, bytes, style}; };
-    AddQuad(texture, {corner(rect.min, uv.min), corner({rect.max.x, rect.min.y}, {uv.max.x, uv.min.y}),
-                      corner(rect.max, uv.max), corner({rect.min.x, rect.max.y}, {uv.min.x, uv.max.y})});
+    style.slot = Enter(texture);
+    quads.push_back({Vertex{corners[0], uv.min, bytes, style}, Vertex{corners[1], {uv.max.x, uv.min.y}, bytes, style},
+                     Vertex{corners[2], uv.max, bytes, style}, Vertex{corners[3], {uv.min.x, uv.max.y}, bytes, style}});
 }
 
 void DrawList::AddQuad(Texture* texture, Quad quad) {

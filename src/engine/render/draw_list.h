@@ -102,6 +102,8 @@ public:
     const std::vector<Batch>& Batches() const { return batches; }
 
 private:
+    /// The tiles of a tiled rectangle that may show, as a range of their numbers, the end left out.
+    Bounds TilesInView(const Bounds& rect, Vec2 tileSize, Vec2 count) const;
     void AddBox(Texture* texture, const Bounds& rect, const Bounds& uv, Color color, Style style);
     void AddQuad(Texture* texture, Quad quad);
     /// Counts one more quad into the last batch, or else into a new one, and gives its texture's slot there.

@@ -44,6 +44,8 @@ public:
     uint64_t Version() const { return version; }
     /// Frees the pixels if they can be had from the file again.
     void DropDecodedPixels();
+    /// Whether Pixels would return at once.
+    bool Decoded() const { return !picture.bytes.empty(); }
 
 protected:
     Picture picture;

@@ -201,6 +201,9 @@ private:
     void RememberMotion();
     bool Blends() const;
     void MarkStale(uint8_t parts);
+    /// Tells its components that it moved, and marks the children stale.
+    void Moved(uint8_t parts);
+    void MarkChildrenStale(uint8_t parts);
     /// After a component has been taken off.
     void RecountHandlers();
     void Refresh() const;
@@ -216,6 +219,7 @@ private:
     mutable Pose world;
     mutable uint8_t stale = staleOrigin | staleAxes;
     mutable uint8_t staleBelow = 0;  ///< What is known to be stale in every child, which spares a move the visits.
+    mutable bool plainAxes = true;   ///< The world axes are the identity, as those of most holders are.
     uint32_t handled = 0;            ///< The steps and events that its components override.
     bool activeSelf = true;
     bool active = false;

@@ -14,6 +14,14 @@ glm::mat3 AxesOf(Quat rotation, Vec3 scale) {
     return axes;
 }
 
+/// The same under a parent's axes, for drawing, where most nodes are not turned and hang under plain holders. The
+/// shortcuts differ from the full product at most in the sign of a zero, which no picture shows.
+glm::mat3 DrawnAxes(const glm::mat3& above, Quat rotation, Vec3 scale) {
+    glm::mat3 axes = rotation == Quat(1, 0, 0, 0) ? glm::mat3(1) : glm::mat3_cast(rotation);
+    for (int axis = 0; axis < 3; ++axis) axes[axis] *= scale[axis];
+    return above == glm::mat3(1) ? axes : above * axes;
+}
+
 uint32_t LatestTick(const Clocks& clocks, bool ofStep) { return ofStep ? clocks.step : clocks.frame; }
 
 Quat BlendRotation(Quat from, Quat to, float blend) {
@@ -47,7 +55,13 @@ void Node::SetPosition(Vec3 position) {
     if (!parent) return SetLocalPosition(position);
     // Most of what moves hangs under a plain holder.
     const Pose& above = parent->WorldPose();
-    SetLocalPosition(above.axes == glm::mat3(1) ? position - above.origin : parent->ToLocal(position));
+    if (!parent->plainAxes) return SetLocalPosition(parent->ToLocal(position));
+    RememberMotion();
+    localPosition = position - above.origin;
+    if (stale) return MarkStale(staleOrigin);
+    // A fresh node stays fresh: what moves several times a step is asked where it is between the moves.
+    world.origin = above.Point(localPosition);
+    Moved(staleOrigin);
 }
 
 Quat Node::Rotation() const { return parent ? parent->Rotation() * localRotation : localRotation; }
@@ -75,11 +89,23 @@ void Node::MarkStale(uint8_t parts) {
     if ((stale & parts) == parts) return;
     const bool wasFresh = stale == 0;
     stale |= parts;
-    if (wasFresh && Handles(Handler::OnMoved)) {
+    if (wasFresh) {
+        Moved(parts);
+    } else {
+        MarkChildrenStale(parts);
+    }
+}
+
+void Node::Moved(uint8_t parts) {
+    if (Handles(Handler::OnMoved)) {
         for (const auto& component : components) {
             if (component->Handles(Handler::OnMoved)) component->OnMoved();
         }
     }
+    MarkChildrenStale(parts);
+}
+
+void Node::MarkChildrenStale(uint8_t parts) {
     if ((staleBelow & parts) == parts) return;
     staleBelow |= parts;
     for (Node* child : children) child->MarkStale(parts);
@@ -88,7 +114,10 @@ void Node::MarkStale(uint8_t parts) {
 void Node::Refresh() const {
     static const Pose identity;
     const Pose& above = parent ? parent->WorldPose() : identity;
-    if (stale & staleAxes) world.axes = above.axes * AxesOf(localRotation, localScale);
+    if (stale & staleAxes) {
+        world.axes = above.axes * AxesOf(localRotation, localScale);
+        plainAxes = world.axes == glm::mat3(1);
+    }
     world.origin = above.Point(localPosition);
     stale = 0;
     if (parent) parent->staleBelow = 0;
@@ -127,7 +156,7 @@ const Pose& Node::DrawnPose() const {
             const float blend = motion.inStep ? clocks.stepBlend : clocks.frameBlend;
             const bool turns = blends && motion.rotation != localRotation;
             const Quat rotation = turns ? BlendRotation(motion.rotation, localRotation, blend) : localRotation;
-            drawn.axes = above.axes * AxesOf(rotation, localScale);
+            drawn.axes = DrawnAxes(above.axes, rotation, localScale);
             drawn.origin = above.Point(blends ? BlendedPosition(clocks.stepBlend, clocks.frameBlend) : localPosition);
         }
     }

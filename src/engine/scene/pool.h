@@ -1,6 +1,7 @@
 #pragma once
 
 #include <functional>
+#include <unordered_set>
 #include <vector>
 
 #include "engine/base/log.h"
@@ -20,12 +21,16 @@ public:
     explicit Pool(Steps steps, size_t capacity = 10, size_t mostFree = 1000)
         : steps(std::move(steps)), mostFree(mostFree) {
         free.reserve(capacity);
+        freeHandles.reserve(capacity);
     }
 
     /// The most recently returned item, or a new one.
     Ref<T> Take() {
         Ref<T> item;
-        for (; !item && !free.empty(); free.pop_back()) item = free.back();
+        for (; !item && !free.empty(); free.pop_back()) {
+            item = free.back();
+            freeHandles.erase(Key(item));
+        }
         if (!item) item = steps.create();
         steps.prepare(*item);
         return item;
@@ -37,16 +42,24 @@ public:
         steps.putAway(*item);
         if (free.size() < mostFree) {
             free.push_back(item);
+            freeHandles.insert(Key(item));
         } else {
             steps.destroy(*item);
         }
     }
 
-    bool IsFree(Ref<T> item) const { return std::ranges::count(free, item.GetHandle(), &Ref<T>::GetHandle) > 0; }
+    bool IsFree(Ref<T> item) const { return freeHandles.contains(Key(item)); }
     size_t FreeCount() const { return free.size(); }
 
 private:
+    static uint64_t Key(Ref<T> item) {
+        const Handle handle = item.GetHandle();
+        return uint64_t(handle.index) << 32 | handle.generation;
+    }
+
     Steps steps;
     size_t mostFree;
     std::vector<Ref<T>> free;
+    /// Those in `free`, which a pool of hundreds would otherwise search on every return.
+    std::unordered_set<uint64_t> freeHandles;
 };

@@ -22,16 +22,25 @@ bool IsOver(const Wait& wait, uint32_t waitingSince) {
 }  // namespace
 
 void Scheduler::Queue::Push(Timer timer) {
-    heap.push_back(std::move(timer));
+    uint32_t slot = uint32_t(slots.size());
+    if (freeSlots.empty()) {
+        slots.push_back(std::move(timer));
+    } else {
+        slot = freeSlots.back();
+        freeSlots.pop_back();
+        slots[slot] = std::move(timer);
+    }
+    heap.push_back({slots[slot].due, slots[slot].id, slot});
     std::push_heap(heap.begin(), heap.end(), later);
 }
 
 std::optional<Scheduler::Timer> Scheduler::Queue::PopDue(double now) {
     if (heap.empty() || heap.front().due > now + slack) return {};
     std::pop_heap(heap.begin(), heap.end(), later);
-    Timer timer = std::move(heap.back());
+    const uint32_t slot = heap.back().slot;
     heap.pop_back();
-    return timer;
+    freeSlots.push_back(slot);
+    return std::move(slots[slot]);
 }
 
 uint64_t Scheduler::AddCall(Component& owner, float delay, float interval, Clock clock, std::function<void()> call) {

@@ -44,7 +44,16 @@ private:
         std::optional<Timer> PopDue(double now);
 
     private:
-        std::vector<Timer> heap;
+        /// The heap orders small entries; the timers, with their calls, stay in place until they are taken.
+        struct Entry {
+            double due;
+            uint64_t id;
+            uint32_t slot;
+        };
+
+        std::vector<Entry> heap;
+        std::vector<Timer> slots;
+        std::vector<uint32_t> freeSlots;
     };
 
     void RunDueCalls(Clock clock);

@@ -2,10 +2,10 @@
 
 #include <numeric>
 
-glm::ivec2 MonsterCrowd::CellAt(Vec2 point) const {
-    return {std::min(columns - 1.f, std::max(0.f, point.x - corner.x)),
-            std::min(rows - 1.f, std::max(0.f, point.y - corner.y))};
-}
+#ifdef __SSE2__
+#include <emmintrin.h>
+#include <xmmintrin.h>
+#endif
 
 int MonsterCrowd::IndexOf(const Member& member) const {
     const glm::ivec2 cell = CellAt(member.center);
@@ -16,43 +16,58 @@ void MonsterCrowd::Pack(float middleX) {
     corner = {middleX - columns / 2, -1};
     reach = 0;
     cellStarts.fill(0);
-    for (const Member& member : added) {
-        ++cellStarts[IndexOf(member)];
+    cells.resize(added.size());
+    for (size_t i = 0; i < added.size(); ++i) {
+        const Member& member = added[i];
+        ++cellStarts[cells[i] = IndexOf(member)];
         if (member.radius <= widestRadius) reach = std::max(reach, member.radius + elbowRoom);
     }
     // Each entry becomes the end of its cell, and is counted back to the start as the cell is filled.
     std::inclusive_scan(cellStarts.begin(), cellStarts.end(), cellStarts.begin());
     members.resize(added.size());
+    spots.resize(added.size());
     touching.resize(added.size());
-    for (const Member& member : added) members[--cellStarts[IndexOf(member)]] = member;
+    for (size_t i = 0; i < added.size(); ++i) {
+        const Member& member = added[i];
+        const int place = --cellStarts[cells[i]];
+        const float range = member.radius + elbowRoom;
+        members[place] = member;
+        spots[place] = {member.center, range * range, member.node.GetHandle().index};
+    }
     added.clear();
 }
 
 Vec2 MonsterCrowd::Pressure(Vec2 position, Ref<Node> self, std::vector<Ref<Node>>& found) {
+    const uint32_t selfId = self.GetHandle().index;
+    const Spot* const spot = spots.data();
+    int* const touched = touching.data();
     int count = 0;
+    // Without a branch, which would be mispredicted half the time: every index is written, and the count grows by
+    // those that touch.
     const auto scan = [&](int firstCell, int lastCell) {
-        const int begin = cellStarts[firstCell], end = cellStarts[lastCell + 1];
-        for (int i = begin, stride = 1 + (end - begin) / mostInRow; i < end; i += stride) {
-            const Member& other = members[i];
+        const int begin = cellStarts[firstCell], end = cellStarts[lastCell + 1], stride = 1 + (end - begin) / mostInRow;
+        for (int i = begin; i < end; i += stride) {
+            const Spot& other = spot[i];
             const Vec2 gap = other.center - position;
-            const float range = other.radius + elbowRoom;
-            // Without a branch, which would be mispredicted half the time.
-            touching[count] = i;
-            count +=
-                int(glm::dot(gap, gap) < range * range) & int(other.node.GetHandle().index != self.GetHandle().index);
+            touched[count] = i;
+            count += int(glm::dot(gap, gap) < other.rangeSquared) & int(other.id != selfId);
         }
     };
     const glm::ivec2 first = CellAt(position - reach), last = CellAt(position + reach);
     for (int row = first.y; row <= last.y; ++row) scan(row * columns + first.x, row * columns + last.x);
     scan(giants, giants);
 
-    Vec2 pressure;
+    // Summed apart from the vector, which the compiler would otherwise write back on every turn.
+    float pressureX = 0, pressureY = 0;
     found.resize(count);
+    Ref<Node>* const neighbours = found.data();
     for (int i = 0; i < count; ++i) {
-        const Member& neighbour = members[touching[i]];
+        const Member& neighbour = members[touched[i]];
         const Vec2 away = position - neighbour.position;
-        pressure += away * (1 / std::sqrt(glm::dot(away, away) + 1e-10f));
-        found[i] = neighbour.node;
+        const float scale = 1 / std::sqrt(glm::dot(away, away) + 1e-10f);
+        pressureX += away.x * scale;
+        pressureY += away.y * scale;
+        neighbours[i] = neighbour.node;
     }
-    return pressure;
+    return {pressureX, pressureY};
 }

@@ -37,11 +37,23 @@ private:
     static constexpr int mostInRow = 16;
     static constexpr float widestRadius = 1.2f;
 
+    /// What the search reads of each member, packed small: most of those it reads are too far away.
+    struct Spot {
+        Vec2 center;
+        float rangeSquared;  ///< How close `center` must be.
+        uint32_t id;         ///< Of the node, to leave out the one asking.
+    };
+
     /// Cells are a unit wide; whatever is outside the grid counts as on its rim.
-    glm::ivec2 CellAt(Vec2 point) const;
+    glm::ivec2 CellAt(Vec2 point) const {
+        return {std::min(columns - 1.f, std::max(0.f, point.x - corner.x)),
+                std::min(rows - 1.f, std::max(0.f, point.y - corner.y))};
+    }
     int IndexOf(const Member& member) const;
 
     std::vector<Member> added, members;
+    std::vector<Spot> spots;  ///< Beside `members`.
+    std::vector<int> cells;   ///< Of those added.
     std::array<int, giants + 2> cellStarts{};
     std::vector<int> touching;
     Vec2 corner;

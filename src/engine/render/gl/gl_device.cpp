@@ -76,6 +76,14 @@ Picture GlDevice::Capture(const Frame& frame) {
 
 void GlDevice::DrawFrame(const Frame& frame, Texture* screen) {
     textures.Sweep();
+    std::vector<Texture*> used;
+    const auto note = [&used](const DrawList& list) {
+        for (const DrawList::Batch& batch : list.Batches())
+            used.insert(used.end(), batch.textures.begin(), batch.textures.begin() + batch.textureCount);
+    };
+    for (const Frame::Pass& pass : frame.passes) note(pass.shapes);
+    note(frame.overlay);
+    textures.UploadAhead(used);
     const GLuint screenBuffer = screen ? textures.FramebufferOf(*screen) : 0;
     bool screenDrawn = false;
     for (const Frame::Pass& pass : frame.passes) {

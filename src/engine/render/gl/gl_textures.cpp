@@ -2,6 +2,8 @@
 
 #include <epoxy/gl.h>
 
+#include <thread>
+
 #include "engine/base/log.h"
 
 namespace {
@@ -17,15 +19,21 @@ std::vector<uint8_t> Premultiplied(std::vector<uint8_t> rgba) {
     return rgba;
 }
 
-void Upload(Texture& texture) {
+/// Decoding holds every page of a group in memory at once.
+constexpr unsigned widestGroup = 3;
+
+}  // namespace
+
+void GlTextures::Upload(Texture& texture, std::vector<uint8_t> premultiplied) {
     const Picture& picture = texture.Pixels();
     glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
     if (picture.channels == 1) {
         glTexImage2D(GL_TEXTURE_2D, 0, GL_R8, picture.width, picture.height, 0, GL_RED, GL_UNSIGNED_BYTE,
                      picture.bytes.data());
     } else {
+        if (premultiplied.empty()) premultiplied = Premultiplied(picture.bytes);
         glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, picture.width, picture.height, 0, GL_RGBA, GL_UNSIGNED_BYTE,
-                     Premultiplied(picture.bytes).data());
+                     premultiplied.data());
     }
     texture.DropDecodedPixels();
 
@@ -39,8 +47,6 @@ void Upload(Texture& texture) {
     if (mipmapped) glGenerateMipmap(GL_TEXTURE_2D);
 }
 
-}  // namespace
-
 GlTextures::~GlTextures() {
     for (const auto& [source, copy] : copies) copy.Release();
 }
@@ -53,8 +59,52 @@ void GlTextures::Bind(Texture& texture, int unit) {
     }
     glActiveTexture(GL_TEXTURE0 + unit);
     glBindTexture(GL_TEXTURE_2D, copy.texture);
-    if (copy.version != texture.Version()) Upload(texture);
+    if (copy.version != texture.Version()) Upload(texture, {});
     copy.version = texture.Version();
+}
+
+bool GlTextures::Stale(Texture& texture) const {
+    const auto copy = copies.find(&texture);
+    return copy == copies.end() || copy->second.version != texture.Version();
+}
+
+void GlTextures::UploadAhead(std::span<Texture* const> used) {
+    std::vector<Texture*> waiting;
+    for (Texture* texture : used) {
+        if (Stale(*texture) && !texture->Decoded() && std::ranges::find(waiting, texture) == waiting.end())
+            waiting.push_back(texture);
+    }
+    if (waiting.size() < 2) return;
+    const size_t width = std::clamp(std::thread::hardware_concurrency(), 1u, widestGroup);
+    for (size_t first = 0; first < waiting.size(); first += width) {
+        const auto group = std::span(waiting).subspan(first, std::min(width, waiting.size() - first));
+        std::vector<std::vector<uint8_t>> premultiplied(group.size());
+        {
+            std::vector<std::jthread> decoders;
+            for (size_t i = 0; i < group.size(); ++i) {
+                decoders.emplace_back([texture = group[i], &ready = premultiplied[i]] {
+                    try {
+                        const Picture& picture = texture->Pixels();
+                        if (picture.channels == 4) ready = Premultiplied(picture.bytes);
+                    } catch (const std::exception&) {
+                        // Bind decodes it again, and reports what is wrong.
+                    }
+                });
+            }
+        }
+        for (size_t i = 0; i < group.size(); ++i) {
+            Texture& texture = *group[i];
+            if (!texture.Decoded()) continue;
+            Copy& copy = copies[&texture];
+            if (!copy.texture) {
+                copy.source = &texture;
+                glGenTextures(1, &copy.texture);
+            }
+            glBindTexture(GL_TEXTURE_2D, copy.texture);
+            Upload(texture, std::move(premultiplied[i]));
+            copy.version = texture.Version();
+        }
+    }
 }
 
 unsigned GlTextures::FramebufferOf(Texture& texture) {
