@@ -9,6 +9,8 @@
 #include "game/ui_hub/focus/controller_interactive_button.h"
 #include "game/ui_hub/focus/controller_select_panel.h"
 #include "game/ui_hub/station/space_main_cam.h"
+#include "game/ui_round/effects/effect_canvas.h"
+#include "game/ui_round/hud/main_canvas.h"
 
 COMPONENT(SpaceMainCanvas, PanelBase,
           FIELDS(basePanel, levelSelectPanel, truckSelectPanel, planetIndex, upgradePanel, damageFixPanel,
@@ -30,6 +32,17 @@ void SpaceMainCanvas::OnCreate() {
 void SpaceMainCanvas::OnStart() {
     showRoundLootPanel = RelicUnlockManager::instance->HasAtLeastOneLoot();
     showRoundLootPanel ? ShowRoundLootPanel() : ShowRoundLootPanelOver();
+}
+
+void SpaceMainCanvas::OnFrame() {
+    // The station's hints speak of what is on it: they wait while a panel covers it.
+    if (const auto effects = EffectCanvas::instance) effects->SetTipsWaiting(!StationInView());
+}
+
+bool SpaceMainCanvas::StationInView() const {
+    const auto hud = MainCanvas::instance;
+    const bool loadoutOpen = hud && hud->bluePrintPanel && hud->bluePrintPanel->Active();
+    return buttonsPanel && buttonsPanel->Active() && !loadoutOpen;
 }
 
 void SpaceMainCanvas::SetSailButton() {

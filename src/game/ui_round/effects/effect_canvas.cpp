@@ -123,8 +123,14 @@ Ref<AddMoneyUIEffect> EffectCanvas::SpawnNewAddDiamondUIEffect() {
 }
 
 void EffectCanvas::SetGuidesShown(bool shown) {
+    guidesShown = shown;
     controllerSelectPanel->SetActive(shown);
-    tipsRootPanel->SetActive(shown);
+    tipsRootPanel->SetActive(guidesShown && !tipsWaiting);
+}
+
+void EffectCanvas::SetTipsWaiting(bool waiting) {
+    if (std::exchange(tipsWaiting, waiting) == waiting) return;
+    tipsRootPanel->SetActive(guidesShown && !tipsWaiting);
 }
 
 Ref<TipContainer> EffectCanvas::ShowTipMidDown(const std::string& text, std::string_view skipKey, std::string_view next,
@@ -140,7 +146,7 @@ Ref<TipContainer> EffectCanvas::ShowTipMidDown(const std::string& text, std::str
         card->node->SetLocalPosition(card->node->LocalPosition() + Axis::up * (tipStacking * tipsContainerList.size()));
     tipsContainerList.push_back(card);
     if (highlight) {
-        const auto frame = Spawn<Image>("UIPrefab/heightLightPanelBox", node);
+        const auto frame = Spawn<Image>("UIPrefab/heightLightPanelBox", tipsRootPanel->node);
         const Bounds target = ScreenBounds(*highlight);
         frame->SetPosition({target.Center(), 0});
         frame->Get<RectTransform>()->SetSize(target.Size() / Canvas::Scale() + highlightPadding);
