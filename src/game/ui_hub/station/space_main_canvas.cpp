@@ -9,7 +9,6 @@
 #include "game/ui_hub/focus/controller_interactive_button.h"
 #include "game/ui_hub/focus/controller_select_panel.h"
 #include "game/ui_hub/station/space_main_cam.h"
-#include "game/ui_round/effects/effect_canvas.h"
 #include "game/ui_round/hud/main_canvas.h"
 
 COMPONENT(SpaceMainCanvas, PanelBase,
@@ -32,11 +31,6 @@ void SpaceMainCanvas::OnCreate() {
 void SpaceMainCanvas::OnStart() {
     showRoundLootPanel = RelicUnlockManager::instance->HasAtLeastOneLoot();
     showRoundLootPanel ? ShowRoundLootPanel() : ShowRoundLootPanelOver();
-}
-
-void SpaceMainCanvas::OnFrame() {
-    // The station's hints speak of what is on it: they wait while a panel covers it.
-    if (const auto effects = EffectCanvas::instance) effects->SetTipsWaiting(!StationInView());
 }
 
 bool SpaceMainCanvas::StationInView() const {

@@ -18,7 +18,6 @@ public:
 
     void OnCreate() override;
     void OnStart() override;
-    void OnFrame() override;
 
     /// The station itself is on screen, with its buttons, and no panel is open over it.
     bool StationInView() const;

@@ -12,7 +12,9 @@
 #include "game/mining/robot/miner_robot.h"
 #include "game/truck/miner_truck.h"
 #include "game/ui_hub/focus/controller_select_panel.h"
+#include "game/ui_hub/station/space_main_canvas.h"
 #include "game/ui_round/effects/overlays.h"
+#include "game/ui_round/hud/main_canvas.h"
 #include "game/ui_round/tutorial/tip_container.h"
 
 COMPONENT(EffectCanvas, Component,
@@ -45,6 +47,7 @@ void EffectCanvas::OnCreate() {
 }
 
 void EffectCanvas::OnFrame() {
+    SetTipsWaiting(PanelOpen());
     if (GameManager::instance->thisGameScene != GameScene::Planet) return;
     const Vec3 truck = MinerTruck::instance->Position();
     const Vec2 screen = Screen::Size();
@@ -126,6 +129,14 @@ void EffectCanvas::SetGuidesShown(bool shown) {
     guidesShown = shown;
     controllerSelectPanel->SetActive(shown);
     tipsRootPanel->SetActive(guidesShown && !tipsWaiting);
+}
+
+bool EffectCanvas::PanelOpen() {
+    const GameManager& game = *GameManager::instance;
+    if (game.thisGameScene == GameScene::Space)
+        return SpaceMainCanvas::instance && !SpaceMainCanvas::instance->StationInView();
+    const auto hud = MainCanvas::instance;
+    return game.showingMap || (hud && hud->showUpgradePanel);
 }
 
 void EffectCanvas::SetTipsWaiting(bool waiting) {
