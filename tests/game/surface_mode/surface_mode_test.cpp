@@ -1,3 +1,5 @@
+#include "engine/audio/audio_source.h"
+#include "engine/render/sprite_renderer.h"
 #include "engine/render/texture.h"
 #include "game/core/flow/game_manager.h"
 #include "game/progression/money/money_manager.h"
@@ -89,6 +91,38 @@ TEST_F(SurfaceTest, TheHookComesHomeAfterTheBoxHasMovedAside) {
     ASSERT_TRUE(Until([] { return Hook::instance->thisHookState == Hook::HookState::Swing; }, 10));
 }
 
+TEST_F(SurfaceTest, TheHandComesHomeWhenItsMineralIsTakenAndGone) {
+    BringOutAt({500, -10, 0});
+    const auto hand = FindInScene<MineralAutoCatchDevice>();
+    using HandState = MineralAutoCatchDevice::autoCatchHookState;
+    for (const bool destroyed : {false, true}) {
+        const auto gold = Spawn<Mineral>("Minerals/goldMineral", hand->Position() + Vec3(-2, 0, 0));
+        ASSERT_TRUE(Until([&] { return Distance(hand->hook->Position(), hand->Position()) > 0.6f; }, 3)) << destroyed;
+        // Another catcher pays it out, and the magnet destroys it too, which can end it before the hand's next step.
+        gold->Get();
+        if (destroyed) gold->node->DestroyNow();
+        Frames(2);
+        EXPECT_EQ(hand->thisAutoCatchHookState, HandState::Back) << destroyed;
+        ASSERT_TRUE(Until([&] { return hand->thisAutoCatchHookState == HandState::Idle; }, 5)) << destroyed;
+        EXPECT_FALSE(hand->targetMineral) << destroyed;
+    }
+}
+
+TEST_F(SurfaceTest, TheHammersLevelSetsHowFarItReaches) {
+    BringOutAt({500, -10, 0});
+    const auto hammer = FindInScene<StoneDestroyerDevice>();
+    // A stone whose surface lies 2.5 units off: out of reach at level 1, within it at level 2.
+    for (const auto& [level, reached] : {std::pair(1, false), std::pair(2, true)}) {
+        hammer->SetRadiusData(level);
+        const auto stone = Spawn<Stone>("Minerals/stone", hammer->Position() + Vec3(3, 0, 0));
+        Wait(2);
+        EXPECT_EQ(bool(hammer->targetStone), reached) << level;
+        EXPECT_EQ(stone->stoneLife < 10, reached) << level;
+        stone->node->DestroyNow();
+        Frames();
+    }
+}
+
 TEST_F(SurfaceTest, StonesAndIceStonesBreakAfterTheirHits) {
     for (const auto& [path, hits] : {std::pair("Minerals/stone", 10), std::pair("Prefab/iceStone", 3)}) {
         const auto stone = Spawn<Stone>(path, Vec3(500, -20, 0));
@@ -99,6 +133,39 @@ TEST_F(SurfaceTest, StonesAndIceStonesBreakAfterTheirHits) {
         stone->Hitted();
         Frames();
         EXPECT_FALSE(stone) << path;
+    }
+}
+
+TEST_F(SurfaceTest, AnEvenRowIsCentredAndReadsOnlyTheBoxCountsItIsGiven) {
+    TerrainManager& terrain = *FindInScene<TerrainManager>();
+    terrain.terrainCount = 4;
+    terrain.treasureBoxCountList = {2, 1};
+    terrain.SetTerrain();
+    ASSERT_EQ(std::ssize(terrain.terrainList), 4);
+    const float xs[] = {-30, -10, 10, 30};
+    const int boxes[] = {2, 1, 0, 0};
+    for (int i = 0; i < 4; ++i) {
+        const Terrain& strip = *terrain.terrainList[i];
+        EXPECT_EQ(strip.node->LocalPosition().x, xs[i]) << i;
+        EXPECT_EQ(strip.treasureBoxCount, boxes[i]) << i;
+    }
+    EXPECT_EQ(terrain.ocean->node->LocalPosition().x, -50);
+    EXPECT_EQ(terrain.cliff->node->LocalPosition().x, 50);
+}
+
+TEST_F(SurfaceTest, StonesAreSizedAtTheDepthWhereTheyLie) {
+    TerrainManager& terrain = *FindInScene<TerrainManager>();
+    Terrain& strip = *terrain.terrainList.front();
+    strip.thisTerrainType = Terrain::TerrainType::Stone;
+    strip.stoneCount = 19;
+    strip.SpawnMinerals();
+    ASSERT_FALSE(strip.stoneList.empty());
+    for (const Ref<Stone>& stone : strip.stoneList) {
+        // 0.3 × [0.75, 1.25] × |y / 5|: never the nothing of a stone sized at the surface.
+        const float depthFactor = 0.3f * std::abs(stone->Position().y / 5);
+        const float size = stone->shape->node->LocalScale().x;
+        EXPECT_GE(size, 0.75f * depthFactor - 1e-4f) << stone->Position().y;
+        EXPECT_LE(size, 1.25f * depthFactor + 1e-4f) << stone->Position().y;
     }
 }
 
@@ -158,6 +225,30 @@ TEST_F(SurfaceTest, AProbeAimedNowhereStillEnds) {
     ASSERT_TRUE(Until([&] { return !probe; }, 3));
 }
 
+TEST_F(SurfaceTest, AProbeFliesItsRangeFromWhereItWasLaunched) {
+    const auto probe = Spawn<GroundDetector>("Prefab/groundDetector", Vec3(500, -5, 0));
+    probe->Launch({520, -5, 0}, {0, -1, 0});
+    ASSERT_TRUE(Until([&] { return probe->used; }, 5));
+    EXPECT_NEAR(probe->Position().y, -30, 0.3f);
+    EXPECT_EQ(probe->Position().x, 520);
+}
+
+TEST_F(SurfaceTest, TheHookLetsGoOfWhatAnotherCatcherHasPaid) {
+    BringOutAt({500, -10, 0});
+    const auto gold = Spawn<Mineral>("Minerals/goldMineral", box->Position() + Vec3(0, -4, 0));
+    Hook& hook = *Hook::instance;
+    hook.anger = 270;
+    hook.clockWise = false;
+    Frames();
+    hook.HookFire();
+    ASSERT_TRUE(Until([&] { return hook.catchedObject == gold->node; }, 3));
+    const int before = MoneyManager::instance->goldCount;
+    gold->Get();
+    ASSERT_TRUE(Until([&] { return hook.thisHookState == Hook::HookState::Swing; }, 5));
+    EXPECT_FALSE(hook.catchedObject);
+    EXPECT_EQ(MoneyManager::instance->goldCount, before + 5);
+}
+
 TEST_F(SurfaceTest, TheBatteryStopsAtItsCapacityAndCrawlsWhenEmpty) {
     Tank& tank = *Tank::instance;
     EXPECT_EQ(tank.batteryCurrentValue, 75);
@@ -168,7 +259,10 @@ TEST_F(SurfaceTest, TheBatteryStopsAtItsCapacityAndCrawlsWhenEmpty) {
     const float x = tank.Position().x;
     tank.MovingRightButtonDown();
     Wait(1);
+    EXPECT_GT(tank.Get<AudioSource>()->volume, 0) << "its motor is heard while it drives";
     tank.MovingRightButtonUp();
+    Frames();
+    EXPECT_EQ(tank.Get<AudioSource>()->volume, 0);
     EXPECT_NEAR(tank.Position().x - x, 0.4f, 0.05f);
     EXPECT_NEAR(tank.batteryCurrentValue, -2, 0.05f);
 }

@@ -111,6 +111,20 @@ TEST_F(StripWorldTest, ChunksFillAroundTheRobotAndStitchTheirEdges) {
     }
 }
 
+TEST_F(StripWorldTest, TheRowIsLaidOutAtTheStartAndANewRowLeavesNoTileOfTheOld) {
+    ASSERT_EQ(std::ssize(Tiles().chunkList), 9);
+    RobotOver(4);
+    const auto chunkOf = [](const TileSingle& tile) { return tile.currentTilesChunk; };
+    Tiles().SpawnChunks();
+    Frames();
+    // Revealed tiles have moved to the exposed root; not one of them may outlive its chunk.
+    for (const Ref<TileSingle>& tile : FindAllInScene<TileSingle>()) EXPECT_TRUE(chunkOf(*tile)) << tile->node->name;
+    const Ref<TileSingle> top = Chunk(4).GetTileAt(0, 0);
+    top->Digged(5);
+    Frames();
+    EXPECT_FALSE(top);
+}
+
 TEST_F(StripWorldTest, AStripTileBreaksWithoutTheRunsMap) {
     Tiles().SpawnChunks();
     RobotOver(4);

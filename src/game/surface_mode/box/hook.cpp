@@ -3,6 +3,7 @@
 #include "engine/physics/collider.h"
 #include "engine/render/line_renderer.h"
 #include "engine/scene/time.h"
+#include "game/core/audio/audio_manager.h"
 #include "game/mining/chests/treasure_box.h"
 #include "game/surface_mode/box/miner_box.h"
 #include "game/surface_mode/devices/device_manager.h"
@@ -20,6 +21,11 @@ Vec3 BoxPosition() { return MinerBox::instance->Position(); }
 float FlatDistance(Vec3 a, Vec3 b) { return Distance(Vec2(a), Vec2(b)); }
 
 }  // namespace
+
+void Hook::HookFire() {
+    thisHookState = HookState::Forward;
+    AudioManager::instance->PlayClip("Audio/Surface/hookFire");
+}
 
 void Hook::LoadData() {
     const auto devices = DeviceManager::instance;
@@ -104,6 +110,7 @@ void Hook::OnTriggerStay(Collider& other) {
 }
 
 void Hook::GetMineral() {
+    AudioManager::instance->PlayClip("Audio/Surface/hookHome");
     if (const auto mineral = catchedObject->Get<Mineral>()) {
         mineral->Get();
     } else if (catchedObject->Get<TreasureBox>() && DeviceManager::instance) {

@@ -31,7 +31,7 @@ public:
     void OnTriggerEnter(Collider& other) override;
     void OnTriggerStay(Collider& other) override;
 
-    void HookFire() { thisHookState = HookState::Forward; }
+    void HookFire();
     void LoadData();
     void GetMineral();
 

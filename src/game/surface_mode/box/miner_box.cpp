@@ -8,6 +8,7 @@
 #include "engine/render/world_text.h"
 #include "engine/scene/scene.h"
 #include "engine/scene/time.h"
+#include "game/core/audio/audio_manager.h"
 #include "game/core/flow/game_manager.h"
 #include "game/surface_mode/box/hook.h"
 #include "game/surface_mode/devices/device_manager.h"
@@ -131,6 +132,7 @@ void RackRoot::AddLength() {
         segment->node->SetRight(Vec2(BoxPosition() - startPos->Position()));
         startPos->SetPosition(BoxPosition());
         ++rackCount;
+        AudioManager::instance->PlayClip("Audio/Surface/rack");
         additionalDistance = Distance(startPos->Position(), BoxPosition());
     }
     AimAtBox();
@@ -146,6 +148,7 @@ void RackRoot::BackLength() {
         --rackCount;
         newRackDir = Normalized(BoxPosition() - startPos->Position());
         last->Destroy();
+        AudioManager::instance->PlayClip("Audio/Surface/rack");
         additionalDistance = Distance(startPos->Position(), BoxPosition());
     }
     rackLengthTotal = singleRackLength * rackCount + additionalDistance;

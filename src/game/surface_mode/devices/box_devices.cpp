@@ -8,6 +8,7 @@
 #include "engine/render/sprite_renderer.h"
 #include "engine/scene/scene.h"
 #include "engine/scene/time.h"
+#include "game/core/audio/audio_manager.h"
 #include "game/surface_mode/box/hook.h"
 #include "game/surface_mode/box/miner_box.h"
 #include "game/surface_mode/objects/surface_objects.h"
@@ -80,8 +81,8 @@ void MineralAutoCatchDevice::OnStep() {
     hookLine->SetPoint(0, {});
     hookLine->SetPoint(1, hook->Position() - Position());
     std::erase_if(mineralsInRange, [](const Ref<Mineral>& each) { return !Waiting(each); });
-    // A target taken by another catcher is let go, and the hand comes home empty.
-    if (targetMineral && !Waiting(targetMineral)) {
+    // A target taken by another catcher, or already gone with it, is let go, and the hand comes home empty.
+    if (!Waiting(targetMineral)) {
         targetMineral = nullptr;
         catchedTargetMineral = false;
         if (thisAutoCatchHookState == autoCatchHookState::Forward) thisAutoCatchHookState = autoCatchHookState::Back;
@@ -193,6 +194,7 @@ void MineralsCollector::OnTriggerEnter(Collider& other) {
 
 void MineralsCollectorDevice::SpawnMineralsCollector() {
     Spawn<MineralsCollector>("Prefab/mineralsCollector", Position())->SetSize(collectorRadiusValue);
+    AudioManager::instance->PlayClip("Audio/Devices/absorb");
 }
 
 void StoneDestroyerDevice::SetRadiusData(int level) {

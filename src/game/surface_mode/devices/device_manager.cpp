@@ -6,6 +6,7 @@
 #include "engine/scene/scene.h"
 #include "engine/scene/time.h"
 #include "engine/ui/pointer_event.h"
+#include "game/core/audio/audio_manager.h"
 #include "game/core/camera/main_cam.h"
 #include "game/core/localisation/localisation_system.h"
 #include "game/surface_mode/box/miner_box.h"
@@ -76,6 +77,7 @@ void DeviceManager::TurnOffAllDevices() {
 
 void DeviceManager::GetDevice() {
     ++solarPanelCount;
+    AudioManager::instance->PlayClip("Audio/OpenBox/openBoxC");
     solarPanelDevice->SetActive(true);
     solarPanelDevice->SetPanelCount(solarPanelCount);
     const Vec3 at = MinerBox::instance ? MinerBox::instance->Position() : Position();
@@ -103,6 +105,7 @@ void TankSailDevice::SetSailCount(int count) {
 void GroundDetectorDevice::LunchDetector() {
     const Ref<GroundDetector> probe = Spawn<GroundDetector>("Prefab/groundDetector", Position());
     probe->Launch(Position(), dir);
+    AudioManager::instance->PlayClip("Audio/Weapons/missile/launch_1");
     if (const auto arrow = FindInScene<GroundDetectorArrow>()) arrow->node->Destroy();
 }
 

@@ -16,7 +16,7 @@ FogOfWarNew::FogOfWarNew() = default;
 FogOfWarNew::~FogOfWarNew() = default;
 
 void FogOfWarNew::OnCreate() {
-    picture = std::make_unique<Texture>(RoundToInt(scale.x), RoundToInt(scale.y), TextureFilter::Point);
+    picture = std::make_unique<Texture>(RoundToInt(scale.x), RoundToInt(scale.y), TextureFilter::Smooth);
     picture->Fill(Color{0, 0, 0, 1});
     texture2D = picture.get();
     if (!spriteRenderer) spriteRenderer = Get<SpriteRenderer>();

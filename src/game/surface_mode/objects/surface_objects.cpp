@@ -8,6 +8,7 @@
 #include "engine/render/sprite_renderer.h"
 #include "engine/scene/scene.h"
 #include "engine/scene/time.h"
+#include "game/core/audio/audio_manager.h"
 #include "game/core/presentation/holders.h"
 #include "game/progression/money/money_manager.h"
 #include "game/surface_mode/rising_text.h"
@@ -37,6 +38,7 @@ void Stone::Hitted() {
         stoneLife = 0;
         node->Destroy();
     }
+    AudioManager::instance->PlayClip(stoneLife > 0 ? "Audio/Surface/stoneKnock" : "Audio/TileDestroyed/crumble_2");
     ShakePosition(node, 0.25f, 0.075f, 30, 3);
     Run(BackToIdlePos());
     RisingText("Prefab/stoneHittedValueText", Position(), "-1", 1, 1, 1);
@@ -81,6 +83,7 @@ void Mineral::Get() {
         case MineralType::Diamond:
             tone = &colors.diamondColor;
             if (MoneyManager::instance) MoneyManager::instance->AddDiamond(whole);
+            AudioManager::instance->PlayClip("Audio/Pickup/diamond");
             break;
         case MineralType::Coal:
             tone = &colors.coalColor;
@@ -90,9 +93,10 @@ void Mineral::Get() {
         case MineralType::HeavyGold:
             tone = &colors.goldColor;
             if (MoneyManager::instance) MoneyManager::instance->AddGold(whole);
+            AudioManager::instance->PlayClip("Audio/Pickup/coin");
             break;
         case MineralType::Uranium:
-        case MineralType::Rock: break;
+        case MineralType::Rock: AudioManager::instance->PlayClip("Audio/Pickup/nugget", 0.6f); break;
     }
     mineralValue = std::nearbyint(mineralValue);
     RisingText("Prefab/getMineralText", Position(), fmt::format("{}", mineralValue), 2, 3, 3, tone);

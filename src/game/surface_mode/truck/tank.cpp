@@ -1,10 +1,13 @@
 #include "game/surface_mode/truck/tank.h"
 
+#include "engine/anim/decorations.h"
+#include "engine/audio/audio_source.h"
 #include "engine/base/log.h"
 #include "engine/physics/collider.h"
 #include "engine/scene/time.h"
 #include "engine/ui/button.h"
 #include "engine/ui/slider.h"
+#include "game/core/audio/audio_manager.h"
 #include "game/core/flow/game_manager.h"
 #include "game/surface_mode/box/hook.h"
 #include "game/surface_mode/box/miner_box.h"
@@ -32,6 +35,8 @@ constexpr float driveLimit = 150;
 }  // namespace
 
 void Tank::OnStart() {
+    wheels = node->GetAllInChildren<Spin>();
+    motor = Get<AudioSource>();
     batteryCurrentValue = batteryMaxValue * 0.75f;
     UpdateTankMaxLifeValue();
     UpdateTankCurrentValue();
@@ -41,6 +46,17 @@ void Tank::OnStep() {
     const float x = Position().x;
     if (thisTankMovingState == TankMovingState::MovingRight && x <= driveLimit) TankMove(Axis::right);
     if (thisTankMovingState == TankMovingState::MovingLeft && x >= -driveLimit) TankMove(Axis::left);
+    RollWheels(Position().x - x);
+}
+
+void Tank::RollWheels(float distance) {
+    constexpr float wheelRadius = 0.24f;
+    const float degreesPerSecond = -distance / Time::step / wheelRadius * degreesPerRadian;
+    for (const Ref<Spin>& wheel : wheels) wheel->speed = degreesPerSecond;
+    if (!motor) return;
+    const float speed = std::abs(distance) / Time::step;
+    motor->volume = speed > 0 ? 0.35f : 0;
+    motor->pitch = 0.8f + 0.1f * speed;
 }
 
 void Tank::TankMove(Vec3 dir) {
@@ -57,6 +73,7 @@ void Tank::TankMove(Vec3 dir) {
 void Tank::AddBatteryEnergy(float value) {
     batteryCurrentValue = std::min(batteryCurrentValue + value, batteryMaxValue);
     UpdateTankCurrentValue();
+    if (value > 0) AudioManager::instance->PlayClip("Audio/Surface/charge");
 }
 
 void Tank::UpdateTankMaxLifeValue() {

@@ -4,8 +4,10 @@
 
 #include "engine/scene/component.h"
 
+class AudioSource;
 class Button;
 class Slider;
+class Spin;
 
 class Tank : public Component {
 public:
@@ -34,6 +36,13 @@ public:
     void UpdateTankMaxLifeValue();
     void UpdateTankCurrentValue();
     void TankDestroyed();
+
+private:
+    /// Turns the wheels as far as the truck has gone, and lets its motor be heard, or stops them.
+    void RollWheels(float distance);
+
+    std::vector<Ref<Spin>> wheels;
+    Ref<AudioSource> motor;
 };
 
 class TankBatteryPanel : public Component {

@@ -13,8 +13,11 @@ void TilesManager::SpawnChunks() {
     plan.SpawnChunkDataList();
     chunksCount = plan.chunksCount;
 
+    // A revealed tile has left its chunk for the exposed root, so the tiles go first.
     for (const Ref<TilesChunk>& chunk : chunkList) {
-        if (chunk) chunk->node->DestroyNow();
+        if (!chunk) continue;
+        chunk->EmptyTiles();
+        chunk->node->DestroyNow();
     }
     chunkList.clear();
     showingChunkList.clear();

@@ -1,0 +1,3 @@
+#include "engine/scene/start_action.h"
+
+COMPONENT(StartAction, Component, FIELDS(onStart));
