@@ -34,6 +34,7 @@ public:
         if (!ParseValue(*type, value, text)) Fail("expected {}, not {}", Expectation(*type), text);
         if (!node) return;
         if (position != node->Position()) node->SetPosition(position);
+        if (scale != node->LocalScale()) node->SetLocalScale(scale);
         if (active != node->Active()) node->SetActive(active);
     }
 
@@ -64,7 +65,7 @@ private:
     }
 
     void EnterObject(Object& object, std::string_view step) {
-        if (step == "position" || step == "active") {
+        if (step == "position" || step == "scale" || step == "active") {
             auto* component = dynamic_cast<Component*>(&object);
             node = !component                       ? dynamic_cast<Node*>(&object)
                    : object.Class().FindField(step) ? nullptr
@@ -72,8 +73,10 @@ private:
         }
         if (!node) return EnterField(object.Class(), &object, step);
         position = node->Position();
+        scale = node->LocalScale();
         active = node->Active();
-        step == "position" ? PointAt(position) : PointAt(active);
+        if (step == "active") return PointAt(active);
+        step == "position" ? PointAt(position) : PointAt(scale);
     }
 
     void EnterField(const ClassInfo& info, void* owner, std::string_view step) {
@@ -86,6 +89,7 @@ private:
     // Copies of what a node has no fields for.
     Node* node = nullptr;
     Vec3 position;
+    Vec3 scale;  // Its own, not the world's.
     bool active = false;
 };
 

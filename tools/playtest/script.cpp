@@ -153,7 +153,7 @@ constexpr Command commands[] = {
     {"click", "\"LABEL\" | NODE/PATH", "fails if hidden or covered; the end of a path is enough", 1, 1, Click},
     {"expect", "Class.field OP VALUE", "OP is one of == != < <= > >=", 3, 3, Expect},
     {"until", "Class.field OP VALUE [SECONDS]", "wait for it, by default for up to 30 s", 3, 4, Until},
-    {"get", "Class.field", "print it; also Class.position.x, Class.active, Class.list.0.field", 1, 1,
+    {"get", "Class.field", "print it; also Class.position.x, Class.scale.y, Class.active, Class.list.0.field", 1, 1,
      [](Line& line) { line.out << GetField(line.words[1]) << '\n'; }},
     {"set", "Class.field VALUE", "a vector is written 3,-5", 2, 2,
      [](Line& line) { SetField(line.words[1], line.words[2]); }},

@@ -20,3 +20,18 @@ children:
         panel->SetActive(false);
     }
 }
+
+TEST_F(SceneTest, APanelFadesInToTheScalesItWasMadeWith) {
+    const auto panel = Build(R"(
+scale: 1.5
+PanelFadeIn: {}
+children:
+  - {name: part, scale: 2, RectTransform: {}})");
+    for (int showing = 0; showing < 2; ++showing) {
+        panel->SetActive(true);
+        Pass(0.5f);
+        EXPECT_EQ(panel->LocalScale(), Vec3(1.5f));
+        EXPECT_EQ(panel->Find("part")->LocalScale(), Vec3(2));
+        panel->SetActive(false);
+    }
+}

@@ -8,6 +8,7 @@
 #include "game/core/audio/audio_manager.h"
 #include "game/progression/labs/labs.h"
 #include "game/progression/unlocks/blue_print_and_unlock_manager.h"
+#include "game/ui_hub/options/game_options_panel.h"
 #include "game/ui_hub/station/space_main_canvas.h"
 #include "game/ui_hub/upgrades/upgrade_panel.h"
 #include "game/ui_round/hud/main_canvas.h"
@@ -131,8 +132,10 @@ void BluePrintAndUnlockPanel::ChangeShowState(ShowBluePrintType type) {
 }
 
 void BluePrintAndUnlockPanel::UpdateBookMarks() {
-    for (auto mark : showBluePrintTypeBookMarks) mark->color = Color::white;
-    showBluePrintTypeBookMarks.at(size_t(thisShowBluePrintType))->color = Color::green;
+    // The chosen filter is marked as every chosen tab is.
+    for (size_t i = 0; i < showBluePrintTypeBookMarks.size(); ++i) {
+        PaintChoice(*showBluePrintTypeBookMarks[i]->Get<Button>(), i == size_t(thisShowBluePrintType));
+    }
 }
 
 void BluePrintAndUnlockPanel::InitAllContainers() {

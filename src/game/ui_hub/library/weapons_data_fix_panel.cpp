@@ -6,13 +6,13 @@
 #include "engine/input/input.h"
 #include "engine/scene/scene.h"
 #include "engine/ui/button.h"
+#include "engine/ui/canvas.h"
 #include "engine/ui/image.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/slider.h"
 #include "engine/ui/text.h"
 #include "game/core/audio/audio_manager.h"
 #include "game/core/data/weapon_detail_data_so.h"
-#include "game/core/flow/game_manager.h"
 #include "game/core/localisation/localisation_system.h"
 #include "game/progression/money/money_manager.h"
 #include "game/progression/unlocks/blue_print_and_unlock_manager.h"
@@ -126,7 +126,9 @@ void WeaponsDataFixPanel::OnCreate() {
 }
 
 void WeaponsDataFixPanel::OnStart() {
-    const float fixer = GameManager::instance->resolutionFixer;
+    // The spacings are canvas units, turned into screen pixels by the canvas's own scale: on a screen wider than 16:9
+    // the canvas keeps its height, and the screen's width over 1920 would spread the columns past the window.
+    const float fixer = Canvas::Scale();
     distanceHorizontal *= fixer;
     distanceVertical *= fixer;
     singleMoveDistanceVertical *= fixer;

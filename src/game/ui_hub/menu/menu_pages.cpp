@@ -3,11 +3,13 @@
 #include "engine/app/application.h"
 #include "engine/base/settings.h"
 #include "engine/scene/scene.h"
+#include "engine/ui/button.h"
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
 #include "game/core/flow/game_manager.h"
 #include "game/core/localisation/localisation_system.h"
 #include "game/ui_hub/menu/menu_canvas.h"
+#include "game/ui_hub/options/game_options_panel.h"
 
 COMPONENT(DevelopersListPanel, Component, OPERATIONS(BackButtonClick));
 COMPONENT(LanguagesPanel, Component, FIELDS(englishButton, chineseButton),
@@ -41,9 +43,10 @@ void LanguagesPanel::SwitchToEnglish() {
 void LanguagesPanel::BackButtonClick() { MenuCanvas::instance->HideLanguagePanel(); }
 
 void LanguagesPanel::SetButtonsColor() {
+    // The language in use is marked as every chosen tab is.
     const bool chinese = LocalisationSystem::IsChinese();
-    englishButton->color = chinese ? Color::white : Color::green;
-    chineseButton->color = chinese ? Color::green : Color::white;
+    PaintChoice(*englishButton->Get<Button>(), !chinese);
+    PaintChoice(*chineseButton->Get<Button>(), chinese);
 }
 
 void PrivacyPolicyPanel::AcceptButton() { MenuCanvas::instance->AcceptPrivacyPolicy(); }

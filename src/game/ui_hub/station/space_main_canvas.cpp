@@ -9,6 +9,7 @@
 #include "game/ui_hub/focus/controller_interactive_button.h"
 #include "game/ui_hub/focus/controller_select_panel.h"
 #include "game/ui_hub/station/space_main_cam.h"
+#include "game/ui_round/hud/main_canvas.h"
 
 COMPONENT(SpaceMainCanvas, PanelBase,
           FIELDS(basePanel, levelSelectPanel, truckSelectPanel, planetIndex, upgradePanel, damageFixPanel,
@@ -30,6 +31,12 @@ void SpaceMainCanvas::OnCreate() {
 void SpaceMainCanvas::OnStart() {
     showRoundLootPanel = RelicUnlockManager::instance->HasAtLeastOneLoot();
     showRoundLootPanel ? ShowRoundLootPanel() : ShowRoundLootPanelOver();
+}
+
+bool SpaceMainCanvas::StationInView() const {
+    const auto hud = MainCanvas::instance;
+    const bool loadoutOpen = hud && hud->bluePrintPanel && hud->bluePrintPanel->Active();
+    return buttonsPanel && buttonsPanel->Active() && !loadoutOpen;
 }
 
 void SpaceMainCanvas::SetSailButton() {

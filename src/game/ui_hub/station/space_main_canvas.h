@@ -19,6 +19,9 @@ public:
     void OnCreate() override;
     void OnStart() override;
 
+    /// The station itself is on screen, with its buttons, and no panel is open over it.
+    bool StationInView() const;
+
     void ShowRoundLootPanel() { Switch({roundLootPanel}, {basePanel, buttonsPanel, moneyPanel}); }
     void ShowRoundLootPanelOver() { ReturnFrom(roundLootPanel); }
 

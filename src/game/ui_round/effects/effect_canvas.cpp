@@ -12,7 +12,9 @@
 #include "game/mining/robot/miner_robot.h"
 #include "game/truck/miner_truck.h"
 #include "game/ui_hub/focus/controller_select_panel.h"
+#include "game/ui_hub/station/space_main_canvas.h"
 #include "game/ui_round/effects/overlays.h"
+#include "game/ui_round/hud/main_canvas.h"
 #include "game/ui_round/tutorial/tip_container.h"
 
 COMPONENT(EffectCanvas, Component,
@@ -45,6 +47,7 @@ void EffectCanvas::OnCreate() {
 }
 
 void EffectCanvas::OnFrame() {
+    SetTipsWaiting(PanelOpen());
     if (GameManager::instance->thisGameScene != GameScene::Planet) return;
     const Vec3 truck = MinerTruck::instance->Position();
     const Vec2 screen = Screen::Size();
@@ -123,8 +126,22 @@ Ref<AddMoneyUIEffect> EffectCanvas::SpawnNewAddDiamondUIEffect() {
 }
 
 void EffectCanvas::SetGuidesShown(bool shown) {
+    guidesShown = shown;
     controllerSelectPanel->SetActive(shown);
-    tipsRootPanel->SetActive(shown);
+    tipsRootPanel->SetActive(guidesShown && !tipsWaiting);
+}
+
+bool EffectCanvas::PanelOpen() {
+    const GameManager& game = *GameManager::instance;
+    if (game.thisGameScene == GameScene::Space)
+        return SpaceMainCanvas::instance && !SpaceMainCanvas::instance->StationInView();
+    const auto hud = MainCanvas::instance;
+    return game.showingMap || (hud && hud->showUpgradePanel);
+}
+
+void EffectCanvas::SetTipsWaiting(bool waiting) {
+    if (std::exchange(tipsWaiting, waiting) == waiting) return;
+    tipsRootPanel->SetActive(guidesShown && !tipsWaiting);
 }
 
 Ref<TipContainer> EffectCanvas::ShowTipMidDown(const std::string& text, std::string_view skipKey, std::string_view next,
@@ -140,7 +157,7 @@ Ref<TipContainer> EffectCanvas::ShowTipMidDown(const std::string& text, std::str
         card->node->SetLocalPosition(card->node->LocalPosition() + Axis::up * (tipStacking * tipsContainerList.size()));
     tipsContainerList.push_back(card);
     if (highlight) {
-        const auto frame = Spawn<Image>("UIPrefab/heightLightPanelBox", node);
+        const auto frame = Spawn<Image>("UIPrefab/heightLightPanelBox", tipsRootPanel->node);
         const Bounds target = ScreenBounds(*highlight);
         frame->SetPosition({target.Center(), 0});
         frame->Get<RectTransform>()->SetSize(target.Size() / Canvas::Scale() + highlightPadding);

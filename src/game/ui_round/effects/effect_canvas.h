@@ -66,6 +66,12 @@ public:
     void HideControllerSelectPanel() { SetGuidesShown(false); }
 
 private:
+    bool guidesShown = true, tipsWaiting = false;
+
+    /// A panel that the player opened covers the screen: one of the station's, or a run's upgrades or map. The tips
+    /// and their frames then wait out of sight, and no click takes them away; they come back as they were.
+    static bool PanelOpen();
+    void SetTipsWaiting(bool waiting);
     void RefreshCanSpawn() { canSpawnHittedEffect = true; }
     void FadeCaveMask(Color from, Color to);
     void SetGuidesShown(bool shown);

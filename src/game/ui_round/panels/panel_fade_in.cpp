@@ -5,10 +5,21 @@
 
 COMPONENT(PanelFadeIn, Component, FIELDS(transforms, ignoreTransforms));
 
+void PanelFadeIn::OnCreate() {
+    restScales.emplace_back(node, node->LocalScale());
+    for (Node* child : node->Children()) restScales.emplace_back(child, child->LocalScale());
+}
+
+Vec3 PanelFadeIn::RestScale(Node& part) const {
+    const auto found = std::ranges::find_if(restScales, [&](const auto& rest) { return rest.first.Get() == &part; });
+    return found != restScales.end() ? found->second : Vec3(1);
+}
+
 Routine PanelFadeIn::Open() {
-    node->SetLocalScale({0, 1, 1});
+    const Vec3 rest = RestScale(*node);
+    node->SetLocalScale({0, rest.y, rest.z});
     co_await RealSeconds(0.01f);
-    TweenScale(node, 1, 0.15f).RealTime();
+    TweenScale(node, rest, 0.15f).RealTime();
 
     transforms.clear();
     for (Node* child : node->Children()) {
@@ -19,7 +30,7 @@ Routine PanelFadeIn::Open() {
     }
     co_await RealSeconds(0.1f);
     for (const auto parts = transforms; const auto& part : parts) {
-        if (part) TweenScale(part->node, 1, 0.15f).RealTime();
+        if (part) TweenScale(part->node, RestScale(*part->node), 0.15f).RealTime();
         co_await RealSeconds(0.025f);
     }
 }
