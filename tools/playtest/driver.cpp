@@ -97,6 +97,9 @@ void Driver::Frames(int count) {
         }
         ++framesRun;
         if (Service<Application>().QuitRequested()) Quit();
+        for (const auto& check : afterEachFrame) {
+            if (launch) check();
+        }
     }
 }
 

@@ -64,8 +64,11 @@ int BuyOnPage(Driver& driver, float appeal) {
 }  // namespace
 
 int BuyUpgrades(Driver& driver, const char* openingLabel) {
-    if (!PressLabel(driver, openingLabel)) return 0;
-    driver.Wait(0.6f);
+    // A card that came over the panel may have kept its Close from the pointer, and the game goes on behind it.
+    if (!UpgradePanel::instance || !UpgradePanel::instance->node->Active()) {
+        if (!PressLabel(driver, openingLabel)) return 0;
+        driver.Wait(0.6f);
+    }
     if (!UpgradePanel::instance || !UpgradePanel::instance->node->Active()) return 0;
     int bought = 0;
     // The whole round of pages for the weapons first, then again for the rest.
