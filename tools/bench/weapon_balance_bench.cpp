@@ -39,18 +39,20 @@ constexpr std::string_view gradeNames[] = {"normal", "advanced", "legend"};
 constexpr std::string_view crowd[] = {"normal_b_8", "walker_b_6", "gliding_b_6", "dash_b_5", "shooter_b_5"};
 constexpr std::string_view bosses[] = {"bossOctopus_a_1", "bossDrangon_a_1", "bossPriest_a_1", "bossWorm_a_1",
                                        "bossSpider_a_1"};
+constexpr uint64_t seeds[] = {1, 2, 3};
 constexpr float closingIn = 8;    ///< Game seconds before the count starts.
 constexpr float crowdTime = 60;   ///< Game seconds counted over the crowd,
 constexpr float bossTime = 24;    ///< and over each boss.
 constexpr float speed = 8;        ///< The game's fastest speed, to spend fewer frames.
 constexpr float tooTough = 1e9f;  ///< Life that nothing here wears down, so that the count is of damage, not of kills.
-/// The band around the grade's median, and the least share of the median against a crowd or a boss alone.
+/// The band around the grade's median; and the least share of the median over the crowd alone, and over the boss
+/// that the weapon does best against (the gear and the barrels hit only what walks).
 constexpr float band = 3, leastAlone = 0.2f;
 
 /// On the first planet, landed at once, with the countdown stopped and the supply box gone.
-void Land(Driver& game) {
+void Land(Driver& game, uint64_t seed) {
     game.options.scene = "Planet";
-    game.options.seed = 1;
+    game.options.seed = seed;
     game.Restart();
     game.Wait(0.5f);
     PlanetLandingShip::instance->SetActive(false);
@@ -125,15 +127,18 @@ float DamagePerMinute(Driver& game, const std::string& key, std::span<const std:
     return (total - before) * 60 / seconds;
 }
 
+/// The mean of a few fights on different seeds: a crowd's scuffle around the truck differs a lot from one to the next.
 Measure Fight(Driver& game, const std::string& key, int budget) {
     Measure measure;
-    Land(game);
-    Arm(game, key, budget, measure);
-    measure.crowd = DamagePerMinute(game, key, crowd, crowdTime);
-    for (size_t i = 0; i < std::size(bosses); ++i) {
-        Land(game);
+    for (uint64_t seed : seeds) {
+        Land(game, seed);
         Arm(game, key, budget, measure);
-        measure.each[i] = DamagePerMinute(game, key, std::span(&bosses[i], 1), bossTime);
+        measure.crowd += DamagePerMinute(game, key, crowd, crowdTime) / std::size(seeds);
+        for (size_t i = 0; i < std::size(bosses); ++i) {
+            Land(game, seed);
+            Arm(game, key, budget, measure);
+            measure.each[i] += DamagePerMinute(game, key, std::span(&bosses[i], 1), bossTime) / std::size(seeds);
+        }
     }
     return measure;
 }
@@ -173,18 +178,19 @@ void BM_WeaponBalance(benchmark::State& state) {
     for ([[maybe_unused]] int budget : budgets) fmt::print("---|");
     fmt::print("\n");
     for (const Grade grade : {Grade::Normal, Grade::Advanced, Grade::Legend}) {
-        std::map<int, std::array<float, 3>> medians;  // Together, crowd, boss.
+        // Per budget, the medians of the figures together, over the crowd and over each boss.
+        std::map<int, std::vector<float>> medians;
         for (int budget : budgets) {
-            std::array<std::vector<float>, 3> figures;
+            std::vector<std::vector<float>> figures(2 + std::size(bosses));
             for (auto [key, its] : grades) {
                 if (its != grade) continue;
                 const Measure& measure = measures[{key, budget}];
                 figures[0].push_back(measure.Together());
                 figures[1].push_back(measure.crowd);
-                figures[2].push_back(measure.Boss());
+                for (size_t i = 0; i < std::size(bosses); ++i) figures[2 + i].push_back(measure.each[i]);
             }
             if (figures[0].empty()) continue;
-            for (int i = 0; i < 3; ++i) medians[budget][i] = Median(figures[i]);
+            for (const auto& figure : figures) medians[budget].push_back(Median(figure));
         }
         for (auto [key, its] : grades) {
             if (its != grade) continue;
@@ -196,7 +202,10 @@ void BM_WeaponBalance(benchmark::State& state) {
                 fmt::print(" {:.0f}, {:.0f}, {:.2f} |", measure.crowd, measure.Boss(), share);
                 if (share < 1 / band || share > band)
                     faults.push_back(fmt::format("{} at {} gold: {:.2f} × its grade's median", key, budget, share));
-                if (measure.crowd < leastAlone * median[1] || measure.Boss() < leastAlone * median[2])
+                float bestOnABoss = 0;
+                for (size_t i = 0; i < std::size(bosses); ++i)
+                    bestOnABoss = std::max(bestOnABoss, measure.each[i] / median[2 + i]);
+                if (measure.crowd < leastAlone * median[1] || bestOnABoss < leastAlone)
                     faults.push_back(fmt::format("{} at {} gold: next to useless over a crowd or a boss", key, budget));
             }
             fmt::print("\n");
