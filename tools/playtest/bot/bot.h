@@ -20,7 +20,8 @@ struct RunReport {
     bool destroyed = false;
 };
 
-/// Plays the run under way, or sets sail for the next one from the station, until it is back at the station.
+/// Plays the run under way, or sets sail for the next one from the station, until it is back at the station. From the
+/// menu it starts the game, and a new profile's next run is the tutorial.
 /// Throws std::runtime_error if the game stops answering.
 RunReport BotRun(Driver& driver);
 /// Runs until all five planets are conquered, printing a line for each run. Throws if it gives up.

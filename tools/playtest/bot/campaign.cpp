@@ -4,6 +4,7 @@
 
 #include "engine/base/log.h"
 #include "playtest/bot/bot.h"
+#include "playtest/bot/sight.h"
 #include "playtest/bot/station.h"
 #include "playtest/driver.h"
 
@@ -21,7 +22,9 @@ std::string Describe(const RunReport& report) {
 }
 
 void BotCampaign(Driver& driver, std::ostream& out) {
-    // TODO(campaign): from the menu of a new profile, play the tutorial to its end before the first run.
+    // A new profile begins with the tutorial, which ends at the station like a run.
+    Start(driver);
+    if (sight::InTutorial()) out << fmt::format("{:<8}{}\n", "", Describe(BotRun(driver))) << std::flush;
     for (int runs = 0;; ++runs) {
         const int bought = SpendDiamonds(driver);
         if (runs > 0) out << fmt::format("  station: {} upgrades bought\n", bought) << std::flush;

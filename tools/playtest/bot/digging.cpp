@@ -14,6 +14,7 @@ constexpr float seat = 0.2f;  ///< Above the truck's origin.
 constexpr float wayLasts = 0.5f;
 constexpr float deeper = 4;
 constexpr float shaft = 1.5f;
+constexpr int lessonLoad = 4;  ///< Nuggets that the robot brings in at a time in the lesson, when no wave hurries it.
 
 Vec2 Toward(Vec2 from, Vec2 to) {
     const Vec2 way = to - from;
@@ -25,7 +26,11 @@ Vec2 Toward(Vec2 from, Vec2 to) {
 Vec2 Digger::Steering(float seconds) {
     const Vec2 robot = sight::Robot();
     flown.insert(CellAt(robot));
-    goingHome = goingHome || TimeToGoHome(seconds) || sight::BagSpills();
+    goingHome =
+        goingHome || TimeToGoHome(seconds) || sight::BagSpills() || (sight::Lesson() && sight::InBag() >= lessonLoad);
+    // In the lesson the robot hands its gold over beside the truck without boarding, and digs again.
+    if (goingHome && sight::Lesson() && sight::InBag() == 0 && Distance(robot, sight::Truck()) < boardingDistance)
+        goingHome = false;
     const Vec2 goal = Goal();
     if (Stuck(seconds)) {
         GiveUp(goal);

@@ -37,6 +37,7 @@ struct Run {
 
     void Look();
     void InTruck();
+    void Shop();
     bool TimeToLeave() const;
     void Drop();
     /// Drives over what lies on the surface; false if nothing does.
@@ -54,7 +55,9 @@ void Run::Count() {
 }
 
 void Run::Look() {
-    if (sight::Held()) return AnswerHeld(driver);
+    // The tutorial holds the game with its pointer on the upgrade button until the upgrades have been seen.
+    if (sight::PointsAtUpgrades()) return Shop();
+    if (sight::Held() || sight::StoryShown()) return AnswerHeld(driver);
     if (!sight::RobotOut()) return InTruck();
     Steer(digger.Steering(framesALook * Time::Delta()));
     driver.Frames(framesALook);
@@ -68,12 +71,14 @@ bool Run::TimeToLeave() const {
     return left > 1e5f || (sight::TruckLife() < goHomeBelowLife && left <= dropWhenWaveIsAway);
 }
 
+void Run::Shop() {
+    Steer({});
+    report.upgrades += BuyUpgrades(driver, "Upgrade");
+    goldAtLastShopping = sight::Gold();
+}
+
 void Run::InTruck() {
-    if (!sight::WaveOn() && sight::Gold() > goldAtLastShopping) {
-        Steer({});
-        report.upgrades += BuyUpgrades(driver, "Upgrade");
-        goldAtLastShopping = sight::Gold();
-    }
+    if (!sight::WaveOn() && sight::Gold() > goldAtLastShopping) Shop();
     if (TimeToLeave() && PressLabel(driver, "Return")) return;
     if (sight::WaveSecondsLeft() <= dropWhenWaveIsAway) return Wait();
     if (!DriveToLoot()) Drop();
@@ -105,11 +110,14 @@ void Run::Wait() {
 }  // namespace
 
 RunReport BotRun(Driver& driver) {
+    Start(driver);
     if (sight::AtStation()) SetSail(driver);
-    if (!driver.Until([] { return sight::InRun() && !sight::Held(); }, landingPatience)) Fail("no run began");
+    // The tutorial begins with lines of story, which the run's loop answers.
+    if (!driver.Until([] { return sight::InRun() && (sight::InTutorial() || !sight::Held()); }, landingPatience))
+        Fail("no run began");
     Run run{driver};
     run.goldBefore = sight::Gold();
-    run.report.planet = PlanetName();
+    run.report.planet = sight::InTutorial() ? "tutorial" : PlanetName();
     while (driver.Running() && !sight::RunOver()) {
         if (Time::Now() - run.began > 60 * mostRunMinutes) Fail("the run lasts too long: {}", sight::Situation());
         run.Look();

@@ -1,6 +1,7 @@
 #include "playtest/bot/sight.h"
 
 #include "engine/scene/scene.h"
+#include "engine/ui/image.h"
 #include "game/core/flow/game_manager.h"
 #include "game/core/levels/data_manager.h"
 #include "game/mining/chests/treasure_box.h"
@@ -14,6 +15,10 @@
 #include "game/truck/miner_truck.h"
 #include "game/truck/truck_life.h"
 #include "game/truck/weapons/weapons_manager.h"
+#include "game/ui_round/dialogue/dialogue_canvas.h"
+#include "game/ui_round/effects/effect_canvas.h"
+#include "game/ui_round/story_text_panel.h"
+#include "game/ui_round/tutorial/tutorial_target_button_panel.h"
 #include "game/world/tiles/tile_single.h"
 #include "game/world/tiles/tiles_manager.h"
 
@@ -62,10 +67,19 @@ void AddLoose(std::vector<Vec2>& found) {
 
 }  // namespace
 
-bool InRun() { return Scene(GameScene::Planet) && MinerRobot::instance && MinerTruck::instance; }
+bool InRun() {
+    return (Scene(GameScene::Planet) || Scene(GameScene::Open)) && MinerRobot::instance && MinerTruck::instance;
+}
+bool InTutorial() { return Scene(GameScene::Open); }
+bool Lesson() { return GameManager::instance->thisGameState == GameState::TeachingNoMonster; }
 bool AtStation() { return Scene(GameScene::Space); }
+bool InMenu() { return Scene(GameScene::Menu); }
 bool Held() { return GameManager::instance && GameManager::instance->gamePausing; }
-bool RobotOut() { return GameManager::instance->thisGameState == GameState::Mining; }
+bool RobotOut() {
+    const GameState state = GameManager::instance->thisGameState;
+    return state == GameState::Mining ||
+           (state == GameState::TeachingNoMonster && MinerRobot::instance->node->Active());
+}
 bool RunOver() { return GameManager::instance->RunIsOver(); }
 Vec2 Robot() { return Vec2(MinerRobot::instance->Position()); }
 Vec2 Truck() { return Vec2(MinerTruck::Where()); }
@@ -73,7 +87,7 @@ float RobotSpeed() { return std::max(MinerRobot::instance->moveSpeed, 1.f); }
 
 float WaveSecondsLeft() {
     const MonsterManager& monsters = *MonsterManager::instance;
-    if (monsters.allWavesSpawned) return longAfterTheLastWave;
+    if (monsters.allWavesSpawned || Lesson()) return longAfterTheLastWave;
     if (monsters.thisMonsterState != MonsterManager::MonstersState::NoMonsters) return 0;
     return monsters.waveInterval - monsters.monsterSpawnTimer;
 }
@@ -103,6 +117,26 @@ std::vector<Ref<Component>> TakenChests() {
     for (Ref<TreasureMineral> chest : FindAllInScene<TreasureMineral>(Inactive::Include))
         if (chest->got) taken.emplace_back(chest);
     return taken;
+}
+
+bool StoryShown() {
+    return std::ranges::any_of(FindAllInScene<StoryTextPanel>(),
+                               [](Ref<StoryTextPanel> story) { return story->canFadeOut && !story->fadeOut; });
+}
+
+bool Talking() { return DialogueCanvas::instance && DialogueCanvas::instance->dialoguing; }
+int Tips() { return EffectCanvas::instance ? int(EffectCanvas::instance->tipsContainerList.size()) : 0; }
+
+const Node* PointedButton() {
+    const auto& pointer = TutorialTargetButtonPanel::instance;
+    if (!pointer || !pointer->targetButtonBox || !pointer->targetButtonBox->node->Active()) return nullptr;
+    return pointer->currentButtonImage ? pointer->currentButtonImage->node : nullptr;
+}
+
+bool PointsAtUpgrades() {
+    const Node* pointed = PointedButton();
+    return pointed && TutorialTargetButtonPanel::instance->upgradeButtonImage &&
+           pointed == TutorialTargetButtonPanel::instance->upgradeButtonImage->node;
 }
 
 std::string Situation() {

@@ -10,8 +10,13 @@
 
 namespace sight {
 
+/// A run, or the tutorial, which is played as one.
 bool InRun();
+bool InTutorial();
+/// The tutorial's lesson in digging: no insects come until the robot has brought in enough gold.
+bool Lesson();
 bool AtStation();
+bool InMenu();
 /// A panel or a conversation holds the game.
 bool Held();
 bool RobotOut();
@@ -37,6 +42,17 @@ int Weapons();
 int Diamonds();
 /// The chests that have been taken and are still in the scene.
 std::vector<Ref<Component>> TakenChests();
+
+/// Lines of story over the scene, which a press takes away.
+bool StoryShown();
+/// A conversation is on.
+bool Talking();
+/// The hint cards on the screen.
+int Tips();
+/// The button that the tutorial frames for the next press; null if none.
+const Node* PointedButton();
+/// Whether that is the truck's upgrade button.
+bool PointsAtUpgrades();
 
 /// A line on the state of the run, for a failure's message.
 std::string Situation();

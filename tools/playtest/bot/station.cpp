@@ -1,4 +1,6 @@
 #include "playtest/bot/station.h"
+#include <fmt/ranges.h>
+
 #include "engine/base/log.h"
 
 #include "engine/scene/scene.h"
@@ -15,6 +17,8 @@
 namespace {
 
 constexpr float patience = 30;
+constexpr float look = 0.3f;
+constexpr float quietFor = 4;  ///< A conversation may follow the story a few seconds later.
 
 Ref<LevelSelectPanel> Map() {
     const auto map = FindInScene<LevelSelectPanel>();
@@ -60,12 +64,38 @@ void PressLaunch(Driver& driver) {
 
 }  // namespace
 
+void Start(Driver& driver) {
+    for (float waited = 0; sight::InMenu(); waited += 1) {
+        if (waited > patience)
+            Fail("the menu does not start the game; on screen: {}", fmt::join(driver.Texts(), " | "));
+        PressLabel(driver, "Start");
+        driver.Wait(1);
+    }
+    if (!driver.Until([] { return sight::InRun() || sight::AtStation(); }, patience)) Fail("the game did not begin");
+    if (sight::AtStation()) Settle(driver);
+}
+
+void Settle(Driver& driver) {
+    for (float quiet = 0, waited = 0; quiet < quietFor; waited += look) {
+        if (waited > 3 * patience) Fail("the station keeps talking");
+        if (sight::StoryShown() || sight::Talking()) {
+            driver.Press(Key::Return);
+            quiet = 0;
+        } else {
+            quiet += look;
+        }
+        driver.Wait(look);
+    }
+}
+
 void Unload(Driver& driver) {
     if (!driver.Until(sight::AtStation, patience)) Fail("the station did not come");
     driver.Wait(3);
-    if (!SpaceMainCanvas::instance || !SpaceMainCanvas::instance->showRoundLootPanel) return;
-    PressLabel(driver, "Unload");
-    driver.Wait(3);
+    if (SpaceMainCanvas::instance && SpaceMainCanvas::instance->showRoundLootPanel) {
+        PressLabel(driver, "Unload");
+        driver.Wait(3);
+    }
+    Settle(driver);
 }
 
 int SpendDiamonds(Driver& driver) { return BuyUpgrades(driver, "Upgrades"); }
