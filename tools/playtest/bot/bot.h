@@ -17,6 +17,7 @@ struct RunReport {
     int diamonds = 0;   ///< Brought home.
     int finds = 0;      ///< Chests taken.
     int upgrades = 0;   ///< Levels bought in the run.
+    int abilities = 0;  ///< Presses of the ability bar.
     bool destroyed = false;
 };
 

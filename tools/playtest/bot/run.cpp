@@ -4,6 +4,7 @@
 #include "engine/scene/time.h"
 #include "engine/ui/button.h"
 #include "game/ui_round/hud/small_panels.h"
+#include "playtest/bot/abilities.h"
 #include "playtest/bot/bot.h"
 #include "playtest/bot/digging.h"
 #include "playtest/bot/fighting.h"
@@ -60,6 +61,7 @@ void Run::Look() {
     if (sight::Held() || sight::StoryShown()) return AnswerHeld(driver);
     if (!sight::RobotOut()) return InTruck();
     Steer(digger.Steering(framesALook * Time::Delta()));
+    report.abilities += UseAbilities(driver, digger.goingHome);
     driver.Frames(framesALook);
 }
 
@@ -103,6 +105,7 @@ void Run::Drop() {
 
 void Run::Wait() {
     Steer({sight::WaveOn() ? FightingDrive() : 0, 0});
+    report.abilities += UseAbilities(driver, false);
     ChooseSpeed(driver, 8);
     driver.Frames(framesALook);
 }

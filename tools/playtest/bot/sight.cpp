@@ -1,5 +1,8 @@
 #include "playtest/bot/sight.h"
 
+#include <ranges>
+
+#include "engine/base/enum_names.h"
 #include "engine/scene/scene.h"
 #include "engine/ui/image.h"
 #include "game/core/flow/game_manager.h"
@@ -9,6 +12,7 @@
 #include "game/mining/minerals/miner_robot_bag.h"
 #include "game/mining/minerals/mineral_single.h"
 #include "game/mining/robot/miner_robot.h"
+#include "game/monsters/monster.h"
 #include "game/monsters/monster_manager.h"
 #include "game/progression/money/money_manager.h"
 #include "game/progression/relics/relic_gifts.h"
@@ -141,9 +145,18 @@ bool PointsAtUpgrades() {
 
 std::string Situation() {
     const MonsterManager& monsters = *MonsterManager::instance;
-    return fmt::format("wave {}, {} monsters in it and {} waiting, all come {}, robot {}, truck life {:.2f}",
-                       monsters.waveIndex, monsters.monstersList.size(), monsters.toActiveMonstersList.size(),
-                       monsters.allWavesSpawned, RobotOut() ? "out" : "aboard", TruckLife());
+    std::string situation = fmt::format(
+        "wave {}, {} monsters in it and {} waiting, all come {}, robot {}, truck at {:.1f} with life {:.2f}",
+        monsters.waveIndex, monsters.monstersList.size(), monsters.toActiveMonstersList.size(),
+        monsters.allWavesSpawned, RobotOut() ? "out" : "aboard", Truck().x, TruckLife());
+    // Where the insects are that keep the wave from ending.
+    for (Ref<Monster> monster : monsters.monstersList | std::views::take(5)) {
+        if (!monster) continue;
+        situation += fmt::format("; {} at {:.1f},{:.1f} {} with life {:.2f}{}", monster->node->name,
+                                 monster->Position().x, monster->Position().y, EnumName(monster->thisMonsterEnum),
+                                 monster->lifePercent(), monster->node->Active() ? "" : ", hidden");
+    }
+    return situation;
 }
 
 std::optional<Vec2> SurfaceLoot() {
