@@ -5,6 +5,7 @@
 
 #include <iosfwd>
 #include <string>
+#include <vector>
 
 class Driver;
 
@@ -19,6 +20,7 @@ struct RunReport {
     int upgrades = 0;   ///< Levels bought in the run.
     int abilities = 0;  ///< Presses of the ability bar.
     bool destroyed = false;
+    std::vector<std::string> weapons;  ///< The keys of those mounted at its end.
 };
 
 /// Plays the run under way, or sets sail for the next one from the station, until it is back at the station. From the

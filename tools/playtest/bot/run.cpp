@@ -98,7 +98,7 @@ bool Run::DriveToLoot() {
 
 void Run::Drop() {
     ChooseSpeed(driver, 1);
-    digger.goingHome = false;
+    digger.goingHome = digger.givenUpShaft = false;
     Steer({0, -1});
     driver.Frames(framesALook);
 }
@@ -130,6 +130,7 @@ RunReport BotRun(Driver& driver) {
     }
     run.report.minutes = float(Time::Now() - run.began) / 60;
     run.report.destroyed = sight::Destroyed();
+    run.report.weapons = sight::WeaponsMounted();
     run.report.diamonds = sight::Diamonds();
     LeaveSummary(driver);
     Unload(driver);

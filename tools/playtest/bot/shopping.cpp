@@ -2,6 +2,7 @@
 
 #include "engine/scene/scene.h"
 #include "game/truck/truck_life.h"
+#include "game/truck/weapons/weapon_kinds.h"
 #include "game/ui_hub/upgrades/upgrade_container.h"
 #include "game/ui_hub/upgrades/upgrade_panel.h"
 #include "playtest/bot/hands.h"
@@ -13,8 +14,17 @@ namespace {
 constexpr int mostBuysOnAPage = 12;
 constexpr float repairBelow = 0.8f;
 constexpr float weaponAppeal = 2;
-/// The pages of the truck, the robot and its four tools.
-constexpr std::string_view notWeapons[] = {"truck", "mining", "manuscript", "drill", "impact", "particle"};
+struct Liking {
+    std::string_view stem;
+    float appeal;
+};
+/// Beyond the guns: armour, insects with less life, and what brings more diamonds or richer ore.
+constexpr Liking liked[] = {{"truckLifeMax", 1.5f},
+                            {"truckDamageReduce", 1.5f},
+                            {"monsterResearchLifeMultiplier", weaponAppeal},
+                            {"diamondAutoSpawnerSpeed", 1.5f},
+                            {"diamondAutoSpawnerCount", 1.5f},
+                            {"planetResearchMineralQuality", 1.5f}};
 
 bool IsRepair(const UpgradeContainer& row) { return row.upgradeDetail == "truckRepair"; }
 
@@ -29,11 +39,9 @@ bool Worth(const UpgradeContainer& row) {
 /// A beginner knows that the insects are the danger: guns first, then armour, then the rest.
 float Appeal(const UpgradeContainer& row) {
     const std::string_view stem = row.upgradeDetail;
-    const bool truckOrTool =
-        std::ranges::any_of(notWeapons, [&](std::string_view page) { return stem.starts_with(page); });
-    if (!truckOrTool && (stem.ends_with("Damage") || stem.ends_with("Speed"))) return weaponAppeal;
-    if (stem == "truckLifeMax" || stem == "truckDamageReduce") return 1.5f;
-    return 1;
+    if (const auto like = std::ranges::find(liked, stem, &Liking::stem); like != std::end(liked)) return like->appeal;
+    const bool weapon = std::ranges::any_of(weaponKeys, [&](std::string_view key) { return stem.starts_with(key); });
+    return weapon && (stem.ends_with("Damage") || stem.ends_with("Speed")) ? weaponAppeal : 1;
 }
 
 /// The row worth buying that a press reaches, of at least that appeal, and cheapest for its appeal.

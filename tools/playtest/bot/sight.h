@@ -36,8 +36,12 @@ int Money();
 bool Destroyed();
 /// Nuggets fall out of the robot's bag: it is full.
 bool BagSpills();
+/// The robot strikes a tile that its tool can break.
+bool Breaking();
 int InBag();
 int Weapons();
+/// The keys of the weapons mounted in the run under way.
+std::vector<std::string> WeaponsMounted();
 /// Found in the run and not lost.
 int Diamonds();
 /// The chests that have been taken and are still in the scene.
