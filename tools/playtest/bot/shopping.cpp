@@ -28,7 +28,8 @@ constexpr Liking liked[] = {{"truckLifeMax", 1.5f},
 
 bool IsRepair(const UpgradeContainer& row) { return row.upgradeDetail == "truckRepair"; }
 
-bool Hurt() { return TruckLife::instance && TruckLife::instance->lifePercent() < repairBelow; }
+/// Below that life it saves for the repair, which the tutorial does not sell.
+bool Hurt() { return TruckLife::instance && TruckLife::instance->lifePercent() < repairBelow && !sight::InTutorial(); }
 
 /// A hurt truck saves its gold for the repair.
 bool Worth(const UpgradeContainer& row) {

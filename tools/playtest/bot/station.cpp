@@ -143,6 +143,8 @@ void Depart(Driver& driver) {
     const size_t planet = Choose(*map);
     if (!Press(driver, *map->levelButtons[planet]->node)) Fail("{} cannot be pressed", planetNames[planet]);
     driver.Wait(1);
+    if (PlayerPrefsManager::StoredLevel() != int(planet))
+        Fail("{} was pressed, but {} is chosen", planetNames[planet], PlanetName());
     PressLaunch(driver);
 }
 
