@@ -3,9 +3,12 @@
 
 #include "engine/base/log.h"
 
+#include "engine/scene/scene.h"
 #include "game/core/data/relic_data_so.h"
+#include "game/progression/world_objects/gambling_machine.h"
 #include "game/ui_round/relics/relic_choose_panel.h"
 #include "game/ui_round/relics/truck_ability_choose_panel.h"
+#include "game/ui_round/world_objects/gambling_machine_canvas.h"
 #include "playtest/bot/hands.h"
 #include "playtest/bot/sight.h"
 #include "playtest/driver.h"
@@ -55,11 +58,24 @@ bool PickAbility(Driver& driver) {
     return Press(driver, *best->node);
 }
 
+/// A beginner takes the slot machine's free spin and walks away: Return would spin it for ever.
+bool PlaySlotMachine(Driver& driver) {
+    const auto window = FindInScene<GamblingMachineCanvas>();
+    if (!window || !window->node->Active()) return false;
+    if (window->Closing()) return true;
+    const bool free = window->currentGamblingMachine && window->currentGamblingMachine->price == 0;
+    const bool ready = window->gamblingButton && window->gamblingButton->Active();
+    if (!ready) return true;  // The reels still turn.
+    if (free && Press(driver, *window->gamblingButton)) return true;
+    if (const Ref<Node> close = window->node->Find("panel/close")) Press(driver, *close);
+    return true;
+}
+
 }  // namespace
 
 void AnswerHeld(Driver& driver) {
     Steer({});
-    if (!PickRelic(driver) && !PickAbility(driver)) driver.Press(Key::Return);
+    if (!PlaySlotMachine(driver) && !PickRelic(driver) && !PickAbility(driver)) driver.Press(Key::Return);
     driver.Wait(look);
 }
 
