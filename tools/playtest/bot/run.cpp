@@ -36,6 +36,7 @@ struct Run {
     int goldAtLastShopping = -1;
     int goldBefore = 0;
     int heldLooks = 0;
+    bool traded = false;
     std::vector<Ref<Component>> chests;
 
     void Count();
@@ -89,7 +90,13 @@ void Run::Shop() {
 }
 
 void Run::InTruck() {
-    if (!sight::WaveOn() && sight::Gold() > goldAtLastShopping) Shop();
+    if (sight::AllWavesCome()) {
+        // The run's upgrades end with it; its gold goes to the trader for diamonds.
+        if (!traded) report.diamondsBought += TradeForDiamonds(driver);
+        traded = true;
+    } else if (!sight::WaveOn() && sight::Gold() > goldAtLastShopping) {
+        Shop();
+    }
     if (TimeToLeave() && PressLabel(driver, "Return")) return;
     if (sight::WaveSecondsLeft() <= dropWhenWaveIsAway) return Wait();
     if (!DriveToLoot()) Drop();

@@ -1,6 +1,7 @@
 #include "playtest/bot/shopping.h"
 
 #include "engine/scene/scene.h"
+#include "game/progression/trader/wandering_trader.h"
 #include "game/truck/truck_life.h"
 #include "game/truck/weapons/weapon_kinds.h"
 #include "game/ui_hub/upgrades/upgrade_container.h"
@@ -12,6 +13,7 @@
 namespace {
 
 constexpr int mostBuysOnAPage = 12;
+constexpr int mostDiamondsBought = 60;
 constexpr float repairBelow = 0.8f;
 constexpr float weaponAppeal = 2;
 struct Liking {
@@ -87,5 +89,28 @@ int BuyUpgrades(Driver& driver, const char* openingLabel) {
     }
     PressLabel(driver, "Close");
     driver.Wait(0.6f);
+    return bought;
+}
+
+int TradeForDiamonds(Driver& driver) {
+    const auto trader = FindInScene<WanderingTrader>();
+    if (!trader || !Press(driver, *trader->node)) return 0;
+    driver.Wait(0.5f);
+    int bought = 0;
+    if (PressLabel(driver, "Diamonds")) {
+        driver.Wait(0.5f);
+        const auto shop = FindInScene<ShopDiamondBuyPanel>();
+        for (int tries = 0; shop && shop->normalDiamondBuyContainer && tries < mostDiamondsBought; ++tries) {
+            const int gold = sight::Gold();
+            if (!Press(driver, *shop->normalDiamondBuyContainer->node)) break;
+            driver.Wait(0.2f);
+            if (sight::Gold() == gold) break;
+            ++bought;
+        }
+        PressLabel(driver, "Back");
+        driver.Wait(0.3f);
+    }
+    PressLabel(driver, "Leave");
+    driver.Wait(0.5f);
     return bought;
 }

@@ -100,6 +100,7 @@ float WaveSecondsLeft() {
     return monsters.waveInterval - monsters.monsterSpawnTimer;
 }
 
+bool AllWavesCome() { return MonsterManager::instance->allWavesSpawned; }
 bool WaveOn() { return MonsterManager::instance->thisMonsterState != MonsterManager::MonstersState::NoMonsters; }
 int WavesReached() { return MonsterManager::instance->waveIndex; }
 float TruckLife() { return TruckLife::instance ? TruckLife::instance->lifePercent() : 1; }

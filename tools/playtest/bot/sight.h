@@ -28,6 +28,8 @@ float RobotSpeed();
 /// Game seconds until the next wave; 0 while one is on, and very long once the last has come.
 float WaveSecondsLeft();
 bool WaveOn();
+/// The last wave has come: no more will.
+bool AllWavesCome();
 int WavesReached();
 float TruckLife();  ///< From 0 to 1.
 int Gold();
