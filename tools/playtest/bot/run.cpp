@@ -5,6 +5,7 @@
 #include "engine/base/log.h"
 #include "engine/scene/time.h"
 #include "engine/ui/button.h"
+#include "game/truck/miner_truck.h"
 #include "game/ui_round/hud/small_panels.h"
 #include "playtest/bot/abilities.h"
 #include "playtest/bot/bot.h"
@@ -26,6 +27,7 @@ constexpr int mostHeldLooks = 400;  ///< Each answers with a press and some real
 constexpr float dropWhenWaveIsAway = 15;
 constexpr float goHomeBelowLife = 0.5f;
 constexpr float lootReached = 0.5f;
+constexpr float deepestShaft = 60;  ///< Deeper than that, the blueprint is for a later run with a better tool.
 
 /// The bot's memory of the run under way.
 struct Run {
@@ -48,6 +50,8 @@ struct Run {
     void Drop();
     /// Drives over what lies on the surface; false if nothing does.
     bool DriveToLoot();
+    /// Drives over the blueprint's room, from where the robot digs straight down to it; false if it is there.
+    bool DriveOverBlueprint();
     void Wait();
 };
 
@@ -99,7 +103,20 @@ void Run::InTruck() {
     }
     if (TimeToLeave() && PressLabel(driver, "Return")) return;
     if (sight::WaveSecondsLeft() <= dropWhenWaveIsAway) return Wait();
-    if (!DriveToLoot()) Drop();
+    if (!DriveToLoot() && !DriveOverBlueprint()) Drop();
+}
+
+bool Run::DriveOverBlueprint() {
+    const auto blueprint = sight::Blueprint();
+    if (!blueprint || blueprint->y < -deepestShaft || digger.givenUpShaft) return false;
+    const MinerTruck& truck = *MinerTruck::instance;
+    const float above = std::clamp(blueprint->x, truck.worldLeftEdge + 1, truck.worldRightEdge - 1);
+    const float way = above - sight::Truck().x;
+    if (std::abs(way) < lootReached) return false;
+    Steer({way > 0 ? 1.f : -1.f, 0});
+    ChooseSpeed(driver, 2);
+    driver.Frames(framesALook);
+    return true;
 }
 
 bool Run::DriveToLoot() {

@@ -190,6 +190,13 @@ std::optional<Vec2> SurfaceLoot() {
     return *std::ranges::min_element(found, {}, [&](Vec2 point) { return std::abs(point.x - truck); });
 }
 
+std::optional<Vec2> Blueprint() {
+    for (Ref<TreasureMineral> chest : FindAllInScene<TreasureMineral>())
+        if (!chest->got && chest->thisTreasureType == TreasureMineral::TreasureType::BluePrint)
+            return Vec2(chest->Position());
+    return {};
+}
+
 std::vector<Vec2> Finds(Vec2 from, const std::vector<Vec2>& givenUp) {
     std::vector<Vec2> chests, found;
     AddChests(chests);
@@ -197,12 +204,9 @@ std::vector<Vec2> Finds(Vec2 from, const std::vector<Vec2>& givenUp) {
     AddNuggets(found);
     // The station marks the room of the blueprint, which opens new planets: it is worth a long way, and a chest a
     // longer way than ore.
-    std::vector<Vec2> blueprints;
-    for (Ref<TreasureMineral> chest : FindAllInScene<TreasureMineral>())
-        if (!chest->got && chest->thisTreasureType == TreasureMineral::TreasureType::BluePrint)
-            blueprints.emplace_back(chest->Position());
+    const auto blueprint = Blueprint();
     const auto worth = [&](Vec2 point) {
-        if (std::ranges::find(blueprints, point) != blueprints.end()) return blueprintWorth;
+        if (blueprint && Distance(*blueprint, point) < sameSpot) return blueprintWorth;
         return std::ranges::find(chests, point) != chests.end() ? chestWorth : 0.f;
     };
     const auto effort = [&](Vec2 point) { return Distance(point, from) - worth(point); };
