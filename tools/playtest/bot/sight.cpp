@@ -15,6 +15,7 @@
 #include "game/mining/robot/miner_robot.h"
 #include "game/monsters/monster.h"
 #include "game/monsters/monster_manager.h"
+#include "game/progression/experience/player_experience_manager.h"
 #include "game/progression/money/money_manager.h"
 #include "game/progression/relics/relic_gifts.h"
 #include "game/progression/unlocks/blue_print_and_unlock_manager.h"
@@ -184,6 +185,9 @@ std::optional<Vec2> SurfaceLoot() {
     AddLoose(found);
     for (Ref<SupplyBox> box : FindAllInScene<SupplyBox>())
         if (!box->opened) found.push_back(Vec2(box->Position()));
+    // On the time crack the insects drop the points of the run's experience.
+    for (Ref<PlayerExperiencePoint> point : FindAllInScene<PlayerExperiencePoint>())
+        if (point->hittedGround) found.push_back(Vec2(point->Position()));
     std::erase_if(found, [](Vec2 point) { return point.y < surfaceRow; });
     if (found.empty()) return {};
     const float truck = Truck().x;

@@ -150,5 +150,6 @@ void Depart(Driver& driver) {
 
 std::string PlanetName() {
     const int index = PlayerPrefsManager::StoredLevel();
+    if (index == SpaceMainCanvas::timeCrackIndex) return "timeCrack";
     return index >= 0 && index < int(std::size(planetNames)) ? planetNames[index] : fmt::format("level {}", index + 1);
 }
