@@ -55,8 +55,9 @@ bool PanelOfTheHaul() {
     return canvas && canvas->roundLootPanel && canvas->roundLootPanel->Active();
 }
 
-/// A beginner who keeps losing the truck takes the one that lasts longest, then the one with most guns.
-constexpr std::string_view trucksLiked[] = {"beast", "threeHands", "berserker", "wolf"};
+/// A beginner who keeps losing the truck takes the one that lasts longest, then the one with most guns, and leaves
+/// the one with less life for last.
+constexpr std::string_view trucksLiked[] = {"beast", "threeHands", "wolf", "berserker"};
 
 /// Takes the most liked truck that is unlocked, and the newest mining tool.
 void ChooseTruckAndTool(Driver& driver) {
