@@ -180,7 +180,7 @@ std::string Situation() {
     return situation;
 }
 
-std::optional<Vec2> SurfaceLoot() {
+std::optional<Vec2> SurfaceLoot(const std::vector<Vec2>& givenUp) {
     std::vector<Vec2> found;
     AddLoose(found);
     for (Ref<SupplyBox> box : FindAllInScene<SupplyBox>())
@@ -188,7 +188,7 @@ std::optional<Vec2> SurfaceLoot() {
     // On the time crack the insects drop the points of the run's experience.
     for (Ref<PlayerExperiencePoint> point : FindAllInScene<PlayerExperiencePoint>())
         if (point->hittedGround) found.push_back(Vec2(point->Position()));
-    std::erase_if(found, [](Vec2 point) { return point.y < surfaceRow; });
+    std::erase_if(found, [&](Vec2 point) { return point.y < surfaceRow || GivenUp(point, givenUp); });
     if (found.empty()) return {};
     const float truck = Truck().x;
     return *std::ranges::min_element(found, {}, [&](Vec2 point) { return std::abs(point.x - truck); });
