@@ -3,6 +3,7 @@
 #include "engine/render/sprite_renderer.h"
 #include "game/core/levels/run_holders.h"
 #include "game/mining/minerals/mineral_single.h"
+#include "game/monsters/kinds/fliers.h"
 #include "game/monsters/kinds/oddities.h"
 #include "game/monsters/status/monster_buff_display.h"
 #include "game/progression/relics/relic_manager.h"
@@ -106,6 +107,21 @@ TEST_F(MonsterTest, FallersAndJumpersLand) {
     const auto jumper = Place("Jumper", {-7.5f, 0});
     jumper->moveSpeed = 0.4f;  // Too slow to get there in one leap.
     EXPECT_TRUE(Until([&] { return jumper->thisMonsterEnum == MonsterEnum::StickToTruck; }, 6));
+}
+
+// A zig-zag leg that ended below the lowest flight hovered over its end for ever: out of the weapons' reach, its wave
+// never ended.
+TEST_F(MonsterTest, AZigZaggerLowOverTheGroundStillComesToTheTruck) {
+    for (const Vec2& start : {Vec2(11, 0.3f), Vec2(12, 0.6f), Vec2(-11, 0.3f), Vec2(-12, 0.6f)}) {
+        for (const bool left : {false, true}) {
+            SCOPED_TRACE(fmt::format("from {},{} leaning {}", start.x, start.y, left ? "left" : "right"));
+            const auto zigZagger = Place("BrokenLineMove", start).As<MonsterBrokenLineMove>();
+            zigZagger->left = left;
+            zigZagger->GetTargetPos();
+            EXPECT_TRUE(Until([&] { return zigZagger->distanceToTank < Waves().truckRange - 2; }, 20));
+            zigZagger->node->Destroy();
+        }
+    }
 }
 
 TEST_F(MonsterTest, ASplitterBudsOneCleanCopy) {

@@ -15,6 +15,7 @@ constexpr float roomBehind = 3;
 constexpr float wheelHeight = 2;
 constexpr size_t stragglers = 3;
 constexpr float reachShare = 0.8f;
+constexpr long hemmedBy = 3;
 
 struct Area {
     Vec2 middle, half;
@@ -49,14 +50,16 @@ float OutOfWarnings(Vec2 truck) {
     return 0;
 }
 
+bool AtTheWheels(const Monster& monster, Vec2 truck) {
+    const Vec2 at(monster.Position());
+    return !monster.dead && at.y - truck.y < wheelHeight && Distance(at, truck) < crowdedWithin;
+}
+
 /// Away from the ground insects at the wheels, on the side with more of them.
 float AwayFromCrowd(Vec2 truck) {
     float pull = 0;
-    for (Ref<Monster> monster : MonsterManager::instance->monsters) {
-        const Vec2 at(monster->Position());
-        if (!monster->dead && at.y - truck.y < wheelHeight && Distance(at, truck) < crowdedWithin)
-            pull += at.x < truck.x ? 1 : -1;
-    }
+    for (Ref<Monster> monster : MonsterManager::instance->monsters)
+        if (AtTheWheels(*monster, truck)) pull += monster->Position().x < truck.x ? 1 : -1;
     return pull > 0 ? 1 : pull < 0 ? -1 : 0;
 }
 
@@ -86,3 +89,11 @@ float FightingDrive() {
     const float toward = TowardStragglers(truck);
     return toward != 0 && RoomToward(toward, truck) ? toward : 0;
 }
+
+bool Hemmed() {
+    const Vec2 truck(MinerTruck::Where());
+    return std::ranges::count_if(MonsterManager::instance->monsters,
+                                 [&](Ref<Monster> monster) { return AtTheWheels(*monster, truck); }) >= hemmedBy;
+}
+
+bool Warned() { return OutOfWarnings(Vec2(MinerTruck::Where())) != 0; }

@@ -5,3 +5,7 @@
 /// Which way to drive now: -1 left, 1 right, 0 to stand. Out of a warned area first; else away from the insects that
 /// crowd its wheels, while there is room behind it.
 float FightingDrive();
+/// Insects crowd the truck's wheels.
+bool Hemmed();
+/// The truck stands in an area that a boss or a blast has marked.
+bool Warned();

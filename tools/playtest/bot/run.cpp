@@ -1,9 +1,13 @@
 // One run, from the station or the planet to the station again.
 
+#include <fmt/ranges.h>
+
 #include "engine/base/log.h"
 #include "engine/scene/time.h"
 #include "engine/ui/button.h"
+#include "game/truck/miner_truck.h"
 #include "game/ui_round/hud/small_panels.h"
+#include "playtest/bot/abilities.h"
 #include "playtest/bot/bot.h"
 #include "playtest/bot/digging.h"
 #include "playtest/bot/fighting.h"
@@ -19,9 +23,13 @@ namespace {
 constexpr float landingPatience = 90;
 constexpr float mostRunMinutes = 120;  ///< Of game time; longer means that the bot is stuck.
 constexpr int framesALook = 3;
+constexpr int mostHeldLooks = 400;  ///< Each answers with a press and some real time.
 constexpr float dropWhenWaveIsAway = 15;
 constexpr float goHomeBelowLife = 0.5f;
 constexpr float lootReached = 0.5f;
+constexpr float approach = 0.3f;
+constexpr float drivingPatience = 3;
+constexpr float deepestShaft = 60;  ///< Deeper than that, the blueprint is for a later run with a better tool.
 
 /// The bot's memory of the run under way.
 struct Run {
@@ -31,16 +39,28 @@ struct Run {
     double began = Time::Now();
     int goldAtLastShopping = -1;
     int goldBefore = 0;
+    int heldLooks = 0;
+    bool traded = false;
+    std::vector<Vec2> lootGivenUp;
+    bool blueprintBarred = false;
+    float drivingTo = 1e6f, closest = 1e6f;
+    float stillFor = 0;  ///< Game seconds of driving without getting nearer.
     std::vector<Ref<Component>> chests;
 
     void Count();
 
     void Look();
     void InTruck();
+    void Shop();
     bool TimeToLeave() const;
     void Drop();
     /// Drives over what lies on the surface; false if nothing does.
     bool DriveToLoot();
+    /// Drives over the blueprint's room, from where the robot digs straight down to it; false if it is there.
+    bool DriveOverBlueprint();
+    enum class Driving { On, There, Barred };
+    /// Drives a look's way toward that point of the surface.
+    Driving DriveTo(float x);
     void Wait();
 };
 
@@ -54,9 +74,17 @@ void Run::Count() {
 }
 
 void Run::Look() {
-    if (sight::Held()) return AnswerHeld(driver);
+    // The tutorial holds the game with its pointer on the upgrade button until the upgrades have been seen.
+    if (sight::PointsAtUpgrades()) return Shop();
+    if (sight::Held() || sight::StoryShown()) {
+        // The game's clock stands while it is held, so the run's own limit would never come.
+        if (++heldLooks > mostHeldLooks) Fail("the game stays held; on screen: {}", fmt::join(driver.Texts(), " | "));
+        return AnswerHeld(driver);
+    }
+    heldLooks = 0;
     if (!sight::RobotOut()) return InTruck();
     Steer(digger.Steering(framesALook * Time::Delta()));
+    report.abilities += UseAbilities(driver, digger.goingHome);
     driver.Frames(framesALook);
 }
 
@@ -68,36 +96,70 @@ bool Run::TimeToLeave() const {
     return left > 1e5f || (sight::TruckLife() < goHomeBelowLife && left <= dropWhenWaveIsAway);
 }
 
+void Run::Shop() {
+    Steer({});
+    report.upgrades += BuyUpgrades(driver, "Upgrade");
+    goldAtLastShopping = sight::Gold();
+}
+
 void Run::InTruck() {
-    if (!sight::WaveOn() && sight::Gold() > goldAtLastShopping) {
-        Steer({});
-        report.upgrades += BuyUpgrades(driver, "Upgrade");
-        goldAtLastShopping = sight::Gold();
+    if (sight::AllWavesCome()) {
+        // The run's upgrades end with it; its gold goes to the trader for diamonds.
+        if (!traded) report.diamondsBought += TradeForDiamonds(driver);
+        traded = true;
+    } else if (!sight::WaveOn() && sight::Gold() > goldAtLastShopping) {
+        Shop();
     }
     if (TimeToLeave() && PressLabel(driver, "Return")) return;
     if (sight::WaveSecondsLeft() <= dropWhenWaveIsAway) return Wait();
-    if (!DriveToLoot()) Drop();
+    if (!DriveToLoot() && !DriveOverBlueprint()) Drop();
+}
+
+bool Run::DriveOverBlueprint() {
+    const auto blueprint = sight::Blueprint();
+    if (!blueprint || blueprint->y < -deepestShaft || digger.givenUpShaft || blueprintBarred) return false;
+    const MinerTruck& truck = *MinerTruck::instance;
+    const Driving driving = DriveTo(std::clamp(blueprint->x, truck.worldLeftEdge + 1, truck.worldRightEdge - 1));
+    blueprintBarred = driving == Driving::Barred;
+    return driving == Driving::On;
+}
+
+Run::Driving Run::DriveTo(float x) {
+    const float way = x - sight::Truck().x;
+    if (std::abs(way) < lootReached) return Driving::There;
+    // What the truck does not get nearer to, something bars its way to.
+    if (x != drivingTo || std::abs(way) < closest - approach) {
+        drivingTo = x;
+        closest = std::abs(way);
+        stillFor = 0;
+    } else if ((stillFor += framesALook * Time::Delta()) > drivingPatience) {
+        drivingTo = 1e6f;
+        return Driving::Barred;
+    }
+    Steer({way > 0 ? 1.f : -1.f, 0});
+    ChooseSpeed(driver, 2);
+    driver.Frames(framesALook);
+    return Driving::On;
 }
 
 bool Run::DriveToLoot() {
-    const auto loot = sight::SurfaceLoot();
-    const float way = loot ? loot->x - sight::Truck().x : 0;
-    if (std::abs(way) < lootReached) return false;
-    Steer({way > 0 ? 1 : -1, 0});
-    ChooseSpeed(driver, 2);
-    driver.Frames(framesALook);
-    return true;
+    const auto loot = sight::SurfaceLoot(lootGivenUp);
+    if (!loot) return false;
+    const Driving driving = DriveTo(loot->x);
+    if (driving == Driving::Barred) lootGivenUp.push_back(*loot);
+    return driving == Driving::On;
 }
 
 void Run::Drop() {
     ChooseSpeed(driver, 1);
-    digger.goingHome = false;
+    digger.goingHome = digger.givenUpShaft = false;
     Steer({0, -1});
     driver.Frames(framesALook);
 }
 
 void Run::Wait() {
     Steer({sight::WaveOn() ? FightingDrive() : 0, 0});
+    report.abilities += UseAbilities(driver, false);
     ChooseSpeed(driver, 8);
     driver.Frames(framesALook);
 }
@@ -105,11 +167,13 @@ void Run::Wait() {
 }  // namespace
 
 RunReport BotRun(Driver& driver) {
+    Start(driver);
     if (sight::AtStation()) SetSail(driver);
-    if (!driver.Until([] { return sight::InRun() && !sight::Held(); }, landingPatience)) Fail("no run began");
+    // The run's loop answers whatever holds the game: the tutorial's story, the landing's talk, a panel.
+    if (!driver.Until(sight::InRun, landingPatience)) Fail("no run began");
     Run run{driver};
     run.goldBefore = sight::Gold();
-    run.report.planet = PlanetName();
+    run.report.planet = sight::InTutorial() ? "tutorial" : PlanetName();
     while (driver.Running() && !sight::RunOver()) {
         if (Time::Now() - run.began > 60 * mostRunMinutes) Fail("the run lasts too long: {}", sight::Situation());
         run.Look();
@@ -119,6 +183,7 @@ RunReport BotRun(Driver& driver) {
     }
     run.report.minutes = float(Time::Now() - run.began) / 60;
     run.report.destroyed = sight::Destroyed();
+    run.report.weapons = sight::WeaponsMounted();
     run.report.diamonds = sight::Diamonds();
     LeaveSummary(driver);
     Unload(driver);

@@ -1,19 +1,32 @@
 #include "playtest/bot/sight.h"
 
+#include <ranges>
+
+#include "engine/base/enum_names.h"
 #include "engine/scene/scene.h"
+#include "engine/ui/image.h"
 #include "game/core/flow/game_manager.h"
 #include "game/core/levels/data_manager.h"
 #include "game/mining/chests/treasure_box.h"
 #include "game/mining/chests/treasure_mineral.h"
 #include "game/mining/minerals/miner_robot_bag.h"
 #include "game/mining/minerals/mineral_single.h"
+#include "game/mining/mining_tool_data_manager.h"
 #include "game/mining/robot/miner_robot.h"
+#include "game/monsters/monster.h"
 #include "game/monsters/monster_manager.h"
+#include "game/progression/experience/player_experience_manager.h"
 #include "game/progression/money/money_manager.h"
 #include "game/progression/relics/relic_gifts.h"
+#include "game/progression/unlocks/blue_print_and_unlock_manager.h"
 #include "game/truck/miner_truck.h"
 #include "game/truck/truck_life.h"
+#include "game/truck/weapons/weapon_kinds.h"
 #include "game/truck/weapons/weapons_manager.h"
+#include "game/ui_round/dialogue/dialogue_canvas.h"
+#include "game/ui_round/effects/effect_canvas.h"
+#include "game/ui_round/story_text_panel.h"
+#include "game/ui_round/tutorial/tutorial_target_button_panel.h"
 #include "game/world/tiles/tile_single.h"
 #include "game/world/tiles/tiles_manager.h"
 
@@ -26,6 +39,7 @@ constexpr float sameSpot = 1;
 constexpr float spillDistance = 1.5f;
 constexpr float surfaceRow = -1;
 constexpr float chestWorth = 10;
+constexpr float blueprintWorth = 25;
 
 bool Scene(GameScene scene) { return GameManager::instance && GameManager::instance->thisGameScene == scene; }
 
@@ -62,10 +76,19 @@ void AddLoose(std::vector<Vec2>& found) {
 
 }  // namespace
 
-bool InRun() { return Scene(GameScene::Planet) && MinerRobot::instance && MinerTruck::instance; }
+bool InRun() {
+    return (Scene(GameScene::Planet) || Scene(GameScene::Open)) && MinerRobot::instance && MinerTruck::instance;
+}
+bool InTutorial() { return Scene(GameScene::Open); }
+bool Lesson() { return GameManager::instance->thisGameState == GameState::TeachingNoMonster; }
 bool AtStation() { return Scene(GameScene::Space); }
+bool InMenu() { return Scene(GameScene::Menu); }
 bool Held() { return GameManager::instance && GameManager::instance->gamePausing; }
-bool RobotOut() { return GameManager::instance->thisGameState == GameState::Mining; }
+bool RobotOut() {
+    const GameState state = GameManager::instance->thisGameState;
+    return state == GameState::Mining ||
+           (state == GameState::TeachingNoMonster && MinerRobot::instance->node->Active());
+}
 bool RunOver() { return GameManager::instance->RunIsOver(); }
 Vec2 Robot() { return Vec2(MinerRobot::instance->Position()); }
 Vec2 Truck() { return Vec2(MinerTruck::Where()); }
@@ -73,11 +96,12 @@ float RobotSpeed() { return std::max(MinerRobot::instance->moveSpeed, 1.f); }
 
 float WaveSecondsLeft() {
     const MonsterManager& monsters = *MonsterManager::instance;
-    if (monsters.allWavesSpawned) return longAfterTheLastWave;
+    if (monsters.allWavesSpawned || Lesson()) return longAfterTheLastWave;
     if (monsters.thisMonsterState != MonsterManager::MonstersState::NoMonsters) return 0;
     return monsters.waveInterval - monsters.monsterSpawnTimer;
 }
 
+bool AllWavesCome() { return MonsterManager::instance->allWavesSpawned; }
 bool WaveOn() { return MonsterManager::instance->thisMonsterState != MonsterManager::MonstersState::NoMonsters; }
 int WavesReached() { return MonsterManager::instance->waveIndex; }
 float TruckLife() { return TruckLife::instance ? TruckLife::instance->lifePercent() : 1; }
@@ -91,7 +115,22 @@ bool BagSpills() {
     });
 }
 
+bool Breaking() {
+    const MinerRobot& robot = *MinerRobot::instance;
+    if (!robot.digging || !robot.hit2D) return false;
+    const Ref<TileSingle> tile = robot.hit2D.Get<TileSingle>();
+    if (!tile || tile->Is(TileSingle::TileTypeEnum::Bomb)) return false;
+    return !tile->Is(TileSingle::TileTypeEnum::Stone) || MiningToolDataManager::instance->canDigStone;
+}
+
 int Weapons() { return int(WeaponsManager::instance->weaponsList.size()); }
+
+std::vector<std::string> WeaponsMounted() {
+    std::vector<std::string> mounted;
+    for (std::string_view key : weaponKeys)
+        if (BluePrintAndUnlockManager::instance->GetEquippedValueByString(std::string(key))) mounted.emplace_back(key);
+    return mounted;
+}
 
 int InBag() { return int(MinerRobotBag::instance->mineralSingleInBagList.size()); }
 
@@ -105,22 +144,61 @@ std::vector<Ref<Component>> TakenChests() {
     return taken;
 }
 
-std::string Situation() {
-    const MonsterManager& monsters = *MonsterManager::instance;
-    return fmt::format("wave {}, {} monsters in it and {} waiting, all come {}, robot {}, truck life {:.2f}",
-                       monsters.waveIndex, monsters.monstersList.size(), monsters.toActiveMonstersList.size(),
-                       monsters.allWavesSpawned, RobotOut() ? "out" : "aboard", TruckLife());
+bool StoryShown() {
+    return std::ranges::any_of(FindAllInScene<StoryTextPanel>(),
+                               [](Ref<StoryTextPanel> story) { return story->canFadeOut && !story->fadeOut; });
 }
 
-std::optional<Vec2> SurfaceLoot() {
+bool Talking() { return DialogueCanvas::instance && DialogueCanvas::instance->dialoguing; }
+int Tips() { return EffectCanvas::instance ? int(EffectCanvas::instance->tipsContainerList.size()) : 0; }
+
+const Node* PointedButton() {
+    const auto& pointer = TutorialTargetButtonPanel::instance;
+    if (!pointer || !pointer->targetButtonBox || !pointer->targetButtonBox->node->Active()) return nullptr;
+    return pointer->currentButtonImage ? pointer->currentButtonImage->node : nullptr;
+}
+
+bool PointsAtUpgrades() {
+    const Node* pointed = PointedButton();
+    return pointed && TutorialTargetButtonPanel::instance->upgradeButtonImage &&
+           pointed == TutorialTargetButtonPanel::instance->upgradeButtonImage->node;
+}
+
+std::string Situation() {
+    const MonsterManager& monsters = *MonsterManager::instance;
+    std::string situation = fmt::format(
+        "wave {}, {} monsters in it and {} waiting, all come {}, robot {}, truck at {:.1f} with life {:.2f}",
+        monsters.waveIndex, monsters.monstersList.size(), monsters.toActiveMonstersList.size(),
+        monsters.allWavesSpawned, RobotOut() ? "out" : "aboard", Truck().x, TruckLife());
+    // Where the insects are that keep the wave from ending.
+    for (Ref<Monster> monster : monsters.monstersList | std::views::take(5)) {
+        if (!monster) continue;
+        situation += fmt::format("; {} at {:.1f},{:.1f} {} with life {:.2f}{}", monster->node->name,
+                                 monster->Position().x, monster->Position().y, EnumName(monster->thisMonsterEnum),
+                                 monster->lifePercent(), monster->node->Active() ? "" : ", hidden");
+    }
+    return situation;
+}
+
+std::optional<Vec2> SurfaceLoot(const std::vector<Vec2>& givenUp) {
     std::vector<Vec2> found;
     AddLoose(found);
     for (Ref<SupplyBox> box : FindAllInScene<SupplyBox>())
         if (!box->opened) found.push_back(Vec2(box->Position()));
-    std::erase_if(found, [](Vec2 point) { return point.y < surfaceRow; });
+    // On the time crack the insects drop the points of the run's experience.
+    for (Ref<PlayerExperiencePoint> point : FindAllInScene<PlayerExperiencePoint>())
+        if (point->hittedGround) found.push_back(Vec2(point->Position()));
+    std::erase_if(found, [&](Vec2 point) { return point.y < surfaceRow || GivenUp(point, givenUp); });
     if (found.empty()) return {};
     const float truck = Truck().x;
     return *std::ranges::min_element(found, {}, [&](Vec2 point) { return std::abs(point.x - truck); });
+}
+
+std::optional<Vec2> Blueprint() {
+    for (Ref<TreasureMineral> chest : FindAllInScene<TreasureMineral>())
+        if (!chest->got && chest->thisTreasureType == TreasureMineral::TreasureType::BluePrint)
+            return Vec2(chest->Position());
+    return {};
 }
 
 std::vector<Vec2> Finds(Vec2 from, const std::vector<Vec2>& givenUp) {
@@ -128,10 +206,16 @@ std::vector<Vec2> Finds(Vec2 from, const std::vector<Vec2>& givenUp) {
     AddChests(chests);
     AddOre(found);
     AddNuggets(found);
-    // A chest is worth a longer way than ore.
-    const auto effort = [&](Vec2 point) {
-        return Distance(point, from) - (std::ranges::find(chests, point) != chests.end() ? chestWorth : 0);
+    // The station marks the room of the blueprint, which opens new planets: it is worth a long way, and a chest a
+    // longer way than ore.
+    const auto blueprint = Blueprint();
+    const auto worth = [&](Vec2 point) {
+        if (blueprint && Distance(*blueprint, point) < sameSpot) return blueprintWorth;
+        return std::ranges::find(chests, point) != chests.end() ? chestWorth : 0.f;
     };
+    const auto effort = [&](Vec2 point) { return Distance(point, from) - worth(point); };
+    // The robot cannot dig the row that the truck drives on.
+    std::erase_if(found, [](Vec2 point) { return point.y > surfaceRow; });
     found.insert(found.end(), chests.begin(), chests.end());
     std::erase_if(found, [&](Vec2 point) { return GivenUp(point, givenUp); });
     std::ranges::sort(found, {}, effort);

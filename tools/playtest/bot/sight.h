@@ -10,8 +10,13 @@
 
 namespace sight {
 
+/// A run, or the tutorial, which is played as one.
 bool InRun();
+bool InTutorial();
+/// The tutorial's lesson in digging: no insects come until the robot has brought in enough gold.
+bool Lesson();
 bool AtStation();
+bool InMenu();
 /// A panel or a conversation holds the game.
 bool Held();
 bool RobotOut();
@@ -23,6 +28,8 @@ float RobotSpeed();
 /// Game seconds until the next wave; 0 while one is on, and very long once the last has come.
 float WaveSecondsLeft();
 bool WaveOn();
+/// The last wave has come: no more will.
+bool AllWavesCome();
 int WavesReached();
 float TruckLife();  ///< From 0 to 1.
 int Gold();
@@ -31,18 +38,37 @@ int Money();
 bool Destroyed();
 /// Nuggets fall out of the robot's bag: it is full.
 bool BagSpills();
+/// The robot strikes a tile that its tool can break.
+bool Breaking();
 int InBag();
 int Weapons();
+/// The keys of the weapons mounted in the run under way.
+std::vector<std::string> WeaponsMounted();
 /// Found in the run and not lost.
 int Diamonds();
 /// The chests that have been taken and are still in the scene.
 std::vector<Ref<Component>> TakenChests();
 
+/// Lines of story over the scene, which a press takes away.
+bool StoryShown();
+/// A conversation is on.
+bool Talking();
+/// The hint cards on the screen.
+int Tips();
+/// The button that the tutorial frames for the next press; null if none.
+const Node* PointedButton();
+/// Whether that is the truck's upgrade button.
+bool PointsAtUpgrades();
+
 /// A line on the state of the run, for a failure's message.
 std::string Situation();
 
-/// The nearest supply box, chest or nugget lying on the surface, which the truck can drive to; empty if none.
-std::optional<Vec2> SurfaceLoot();
+/// The nearest supply box, chest, nugget or point of experience lying on the surface, which the truck can drive to,
+/// leaving out those given up; empty if none.
+std::optional<Vec2> SurfaceLoot(const std::vector<Vec2>& givenUp);
+
+/// The chest of the blueprint, whose room the game marks, while it is not taken.
+std::optional<Vec2> Blueprint();
 
 /// The shown ore, nuggets and chests that the robot could fetch, nearest first, leaving out those given up.
 std::vector<Vec2> Finds(Vec2 from, const std::vector<Vec2>& givenUp);

@@ -1,11 +1,17 @@
 #include "playtest/bot/station.h"
+#include <fmt/ranges.h>
+
 #include "engine/base/log.h"
 
 #include "engine/scene/scene.h"
 #include "engine/ui/button.h"
 #include "engine/ui/slider.h"
+#include "game/core/data/mining_tool_data_so.h"
+#include "game/core/data/truck_data_so.h"
 #include "game/core/settings/player_prefs_manager.h"
 #include "game/ui_hub/departure/level_select_panel.h"
+#include "game/ui_hub/departure/mining_tool_select_container.h"
+#include "game/ui_hub/departure/truck_select_panel.h"
 #include "game/ui_hub/station/space_main_canvas.h"
 #include "playtest/bot/hands.h"
 #include "playtest/bot/shopping.h"
@@ -15,6 +21,8 @@
 namespace {
 
 constexpr float patience = 30;
+constexpr float look = 0.3f;
+constexpr float quietFor = 4;  ///< A conversation may follow the story a few seconds later.
 
 Ref<LevelSelectPanel> Map() {
     const auto map = FindInScene<LevelSelectPanel>();
@@ -42,33 +50,85 @@ size_t Choose(const LevelSelectPanel& map) {
     return chosen;
 }
 
+bool PanelOfTheHaul() {
+    const auto& canvas = SpaceMainCanvas::instance;
+    return canvas && canvas->roundLootPanel && canvas->roundLootPanel->Active();
+}
+
+/// A beginner who keeps losing the truck takes the one that lasts longest, then the one with most guns, and leaves
+/// the one with less life for last.
+constexpr std::string_view trucksLiked[] = {"beast", "threeHands", "wolf", "berserker"};
+
+/// Takes the most liked truck that is unlocked, and the newest mining tool.
+void ChooseTruckAndTool(Driver& driver) {
+    const auto panel = FindInScene<TruckSelectPanel>();
+    if (!panel || !panel->node->Active()) return;
+    for (std::string_view liked : trucksLiked) {
+        const auto card = std::ranges::find_if(panel->containerList, [&](Ref<TruckSelectContainer> truck) {
+            return truck && truck->truckDataSO->unlocked && truck->truckDataSO->truckName == liked;
+        });
+        if (card == panel->containerList.end()) continue;
+        if (panel->truckIndex != (*card)->truckDataSO->truckIndex || !panel->currentTruckSelectContainer)
+            Press(driver, *(*card)->node);
+        break;
+    }
+    Ref<MiningToolSelectContainer> newest;
+    for (Ref<MiningToolSelectContainer> tool : panel->miningToolSelectContainerList)
+        if (tool && tool->miningToolDataSO->unlocked &&
+            (!newest || tool->miningToolDataSO->miningToolIndex > newest->miningToolDataSO->miningToolIndex))
+            newest = tool;
+    if (newest && (panel->miningToolIndex != newest->miningToolDataSO->miningToolIndex ||
+                   !panel->currentMiningToolSelectContainer))
+        Press(driver, *newest->node);
+    driver.Wait(0.3f);
+}
+
 void PressLaunch(Driver& driver) {
     for (float waited = 0; sight::AtStation(); waited += 0.5f) {
         if (waited > patience) Fail("the launch does not leave the station");
-        if (!PressLabel(driver, "Launch")) {
-            // The first departure asks for a truck and a tool: the first card of each.
-            for (const char* cards : {"cards/wolf", "cards/pickaxe"}) {
-                try {
-                    driver.ClickNode(cards);
-                } catch (const std::runtime_error&) {
-                }
-            }
-        }
+        ChooseTruckAndTool(driver);
+        PressLabel(driver, "Launch");
         driver.Wait(0.5f);
     }
 }
 
 }  // namespace
 
-void Unload(Driver& driver) {
-    if (!driver.Until(sight::AtStation, patience)) Fail("the station did not come");
-    driver.Wait(3);
-    if (!SpaceMainCanvas::instance || !SpaceMainCanvas::instance->showRoundLootPanel) return;
-    PressLabel(driver, "Unload");
-    driver.Wait(3);
+void Start(Driver& driver) {
+    for (float waited = 0; sight::InMenu(); waited += 1) {
+        if (waited > patience)
+            Fail("the menu does not start the game; on screen: {}", fmt::join(driver.Texts(), " | "));
+        PressLabel(driver, "Start");
+        driver.Wait(1);
+    }
+    if (!driver.Until([] { return sight::InRun() || sight::AtStation(); }, patience)) Fail("the game did not begin");
+    if (sight::AtStation()) Settle(driver);
 }
 
-int SpendDiamonds(Driver& driver) { return BuyUpgrades(driver, "Upgrades"); }
+void Settle(Driver& driver) {
+    for (float quiet = 0, waited = 0; quiet < quietFor; waited += look) {
+        if (waited > 3 * patience) Fail("the station keeps talking");
+        if (sight::StoryShown() || sight::Talking()) {
+            driver.Press(Key::Return);
+            quiet = 0;
+        } else {
+            quiet += look;
+        }
+        driver.Wait(look);
+    }
+}
+
+void Unload(Driver& driver) {
+    if (!driver.Until(sight::AtStation, patience)) Fail("the station did not come");
+    Settle(driver);
+    // The haul's panel comes once the ship has docked.
+    for (float waited = 0; PanelOfTheHaul(); waited += 3) {
+        if (waited > patience) Fail("the haul is not unloaded; on screen: {}", fmt::join(driver.Texts(), " | "));
+        PressLabel(driver, "Unload");
+        driver.Wait(3);
+    }
+    Settle(driver);
+}
 
 int OpenMap(Driver& driver) {
     if (!PressLabel(driver, "Set sail")) Fail("the station offers no departure");
@@ -84,10 +144,13 @@ void Depart(Driver& driver) {
     const size_t planet = Choose(*map);
     if (!Press(driver, *map->levelButtons[planet]->node)) Fail("{} cannot be pressed", planetNames[planet]);
     driver.Wait(1);
+    if (PlayerPrefsManager::StoredLevel() != int(planet))
+        Fail("{} was pressed, but {} is chosen", planetNames[planet], PlanetName());
     PressLaunch(driver);
 }
 
 std::string PlanetName() {
     const int index = PlayerPrefsManager::StoredLevel();
+    if (index == SpaceMainCanvas::timeCrackIndex) return "timeCrack";
     return index >= 0 && index < int(std::size(planetNames)) ? planetNames[index] : fmt::format("level {}", index + 1);
 }

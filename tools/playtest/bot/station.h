@@ -9,10 +9,13 @@ class Driver;
 /// The planets on the star map, in their order.
 inline constexpr const char* planetNames[] = {"deepBlue", "giantRock", "fangPeak", "deepPit", "beastNest"};
 
+/// From the menu, starts the game: a new profile lands in the tutorial, an older one at the station.
+/// Does nothing elsewhere.
+void Start(Driver& driver);
+/// Answers the station's story and conversations until it is quiet.
+void Settle(Driver& driver);
 /// Waits for the station and banks what the run brought, if it brought anything.
 void Unload(Driver& driver);
-/// Buys upgrades with the banked diamonds. Returns the levels bought.
-int SpendDiamonds(Driver& driver);
 /// Opens the star map and returns how many planets it shows as conquered. Throws if it does not open.
 int OpenMap(Driver& driver);
 /// On the open map, takes the furthest open planet that is not conquered, and launches. Throws if it cannot.

@@ -13,6 +13,7 @@ namespace {
 
 constexpr float steering = 0.05f;  // The share of a turn that one step makes.
 constexpr float legLength = 3;
+constexpr float lowestFlight = 0.5f;  // A zig-zagger rises when it comes down to this height.
 
 }  // namespace
 
@@ -28,6 +29,8 @@ void MonsterBrokenLineMove::OnStart() {
 void MonsterBrokenLineMove::GetTargetPos() {
     const Vec3 aside = Perpendicular(dirToTank) * (left ? 0.2f : -0.2f);
     targetPos = Position() + Normalized(dirToTank + aside) * legLength;
+    // A leg must end where it can fly: below that height it would hover over the end for ever.
+    targetPos.y = std::max(targetPos.y, lowestFlight);
     left = !left;
 }
 
@@ -39,7 +42,7 @@ void MonsterBrokenLineMove::MoveToTargetPos() {
     EnterAttackIfInReach();
     restTimer += Time::Delta();
     if (restTimer > 3) restTimer = -1;
-    if (Position().y <= 0.5f) Rise(moveSpeed);
+    if (Position().y <= lowestFlight) Rise(moveSpeed);
 }
 
 void MonsterDash::MoveToTank() {
