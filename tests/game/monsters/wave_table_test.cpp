@@ -130,4 +130,16 @@ TEST_F(WaveTableTest, EveryPlanetEndsWithItsOwnBossAndEveryBossWaveIsWritten) {
     EXPECT_EQ(planetBosses.size(), 5u);
 }
 
+TEST_F(WaveTableTest, EachPlanetBringsKindsThatNoEarlierPlanetSent) {
+    Start();
+    const auto levels = LoadAll<LevelMapDataSO>("LevelMapDataSO");
+    std::set<std::string> met;
+    for (int index = 0; index < 5; ++index) {
+        const auto& kinds = levels.at(index)->monstersMapDataSO->monsterNames;
+        EXPECT_TRUE(std::ranges::any_of(kinds, [&](const std::string& kind) { return !met.contains(kind); }))
+            << levels.at(index)->Path();
+        met.insert(kinds.begin(), kinds.end());
+    }
+}
+
 }  // namespace

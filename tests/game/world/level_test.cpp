@@ -1,7 +1,9 @@
+#include <map>
 #include <set>
 
 #include "engine/base/noise.h"
 #include "engine/render/texture.h"
+#include "game/mining/chests/treasure_mineral.h"
 #include "game/monsters/waves/monsters_map_data_so.h"
 #include "game/progression/unlocks/blue_print_and_unlock_manager.h"
 #include "game/world/planet_test.h"
@@ -73,6 +75,21 @@ TEST_F(LevelTest, EveryPlanetHasRoomForItsContentsAndAWayIntoItsMaze) {
                 ASSERT_GT(map.globalValues.At(room.x - 3, room.y + 3), Level().airLayerValue);
             }
             walkable += MazeCanBeWalked(map, Level().stoneLayerValue);
+
+            // Every room gets what the level asks for, and the cave its doorway.
+            map.SpawnRoomsStuff();
+            std::map<std::string, int> furnished;
+            for (Ref<Node> stuff : map.roomStuffList) {
+                const auto chest = stuff->Get<TreasureMineral>();
+                ++furnished[chest ? std::string(EnumName(chest->thisTreasureType)) : stuff->name];
+            }
+            const LevelMapDataSO& asked = Level();
+            EXPECT_EQ(furnished["BluePrint"], asked.bluePrintCount);
+            EXPECT_EQ(furnished["Device"], asked.deviceCount);
+            EXPECT_EQ(furnished["Relic"], asked.relicCount);
+            EXPECT_EQ(furnished["TruckAbility"], asked.truckAbilityBoxCount);
+            EXPECT_EQ(std::ssize(map.roomStuffList), map.bigRoomCount + map.smallRoomCount - asked.portalCount);
+            EXPECT_EQ(bool(map.node->Find("caveEntrance")), asked.mazeSprite != nullptr);
         }
         // A road that runs off the world's side leaves the maze to those who can dig stone.
         EXPECT_GE(walkable, worlds * 3 / 4) << Level().Path();
