@@ -4,6 +4,7 @@
 
 #include "engine/base/log.h"
 #include "playtest/bot/bot.h"
+#include "playtest/bot/hub.h"
 #include "playtest/bot/sight.h"
 #include "playtest/bot/station.h"
 #include "playtest/driver.h"
@@ -24,9 +25,10 @@ std::string Describe(const RunReport& report) {
 void BotCampaign(Driver& driver, std::ostream& out) {
     // A new profile begins with the tutorial, which ends at the station like a run.
     Start(driver);
+    std::vector<std::string> weapons;
     if (sight::InTutorial()) out << fmt::format("{:<8}{}\n", "", Describe(BotRun(driver))) << std::flush;
     for (int runs = 0;; ++runs) {
-        const int bought = SpendDiamonds(driver);
+        const int bought = SpendDiamonds(driver, weapons);
         if (runs > 0) out << fmt::format("  station: {} upgrades bought\n", bought) << std::flush;
         const int conquered = OpenMap(driver);
         if (conquered == planets) {
@@ -35,6 +37,8 @@ void BotCampaign(Driver& driver, std::ostream& out) {
         }
         if (runs == mostRuns) Fail("conquered {}/{} after {} runs", conquered, planets, runs);
         Depart(driver);
-        out << fmt::format("run {:>2}: {}\n", runs + 1, Describe(BotRun(driver))) << std::flush;
+        const RunReport report = BotRun(driver);
+        weapons = report.weapons;
+        out << fmt::format("run {:>2}: {}\n", runs + 1, Describe(report)) << std::flush;
     }
 }

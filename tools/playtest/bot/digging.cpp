@@ -5,6 +5,7 @@
 namespace {
 
 constexpr float stuckAfter = 4;
+constexpr float stuckBreaking = 15;
 constexpr float dodgeFor = 0.8f;
 constexpr float homeMargin = 6;         ///< Game seconds spare before the wave.
 constexpr float tunnelSlowness = 2.5f;  ///< When no way home is known.
@@ -14,6 +15,7 @@ constexpr float seat = 0.2f;  ///< Above the truck's origin.
 constexpr float wayLasts = 0.5f;
 constexpr float deeper = 4;
 constexpr float shaft = 1.5f;
+constexpr float lineUp = 0.2f;
 constexpr int lessonLoad = 4;  ///< Nuggets that the robot brings in at a time in the lesson, when no wave hurries it.
 
 Vec2 Toward(Vec2 from, Vec2 to) {
@@ -33,6 +35,7 @@ Vec2 Digger::Steering(float seconds) {
         goingHome = false;
     const Vec2 goal = Goal();
     if (Stuck(seconds)) {
+        if (robot.y > -shaft) givenUpShaft = true;
         GiveUp(goal);
         dodgeSeconds = dodgeFor;
         side = -side;
@@ -42,8 +45,9 @@ Vec2 Digger::Steering(float seconds) {
         return {side, goingHome ? 1.f : 0.f};
     }
     if (goingHome && Distance(robot, sight::Truck() + Vec2(0, seat)) < boardingDistance) return {0, 1};
-    // Beside the truck any push upward would board it: a shaft goes straight down first.
-    if (!goingHome && robot.y > -shaft) return {0, -1};
+    // Beside the truck any push upward would board it: a shaft goes straight down first, unless it met stone there.
+    const bool besideTruck = std::abs(robot.x - sight::Truck().x) < boardingDistance;
+    if (!goingHome && robot.y > -shaft && besideTruck && !givenUpShaft) return {0, -1};
     return Along(goal, seconds);
 }
 
@@ -89,6 +93,11 @@ Vec2 Digger::Along(Vec2 goal, float seconds) {
         return Toward(robot, goal);
     }
     const auto next = std::next(at) == way.end() ? at : std::next(at);
+    // The tool strikes along the stick: a slanting push into a corner would hit the stone beside the way. So the
+    // robot first lines up with its cell across the step.
+    const Vec2 middle = Middle(here);
+    if (next->y == here.y && std::abs(robot.y - middle.y) > lineUp) return {0, middle.y > robot.y ? 1.f : -1.f};
+    if (next->x == here.x && std::abs(robot.x - middle.x) > lineUp) return {middle.x > robot.x ? 1.f : -1.f, 0};
     return Toward(robot, next == std::prev(way.end()) ? goal : Middle(*next));
 }
 
@@ -104,7 +113,8 @@ bool Digger::Stuck(float seconds) {
         stuckSeconds = 0;
         return false;
     }
-    if ((stuckSeconds += seconds) < stuckAfter) return false;
+    // A hard tile takes a while to break, and that is no reason to try another way.
+    if ((stuckSeconds += seconds) < (sight::Breaking() ? stuckBreaking : stuckAfter)) return false;
     stuckSeconds = 0;
     return true;
 }

@@ -12,6 +12,7 @@ struct Digger {
     std::vector<Vec2> givenUp;  ///< Finds that it could not reach.
     std::set<Cell> flown;       ///< Open cells, for the way.
     bool goingHome = false;
+    bool givenUpShaft = false;  ///< Under the truck lies what its tool cannot break.
 
     /// The stick for the next look, `seconds` of game time from now.
     Vec2 Steering(float seconds);

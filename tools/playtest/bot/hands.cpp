@@ -27,3 +27,12 @@ bool PressLabel(Driver& driver, std::string_view label) {
         return false;
     }
 }
+
+bool PressPath(Driver& driver, std::string_view path) {
+    try {
+        driver.ClickNode(path);
+        return true;
+    } catch (const std::runtime_error&) {
+        return false;
+    }
+}

@@ -16,3 +16,5 @@ void ChooseSpeed(Driver& driver, int times);
 bool Press(Driver& driver, const Node& node);
 /// Likewise for the first visible label that reads so.
 bool PressLabel(Driver& driver, std::string_view label);
+/// Likewise for the node at the path, which may leave out its beginning.
+bool PressPath(Driver& driver, std::string_view path);

@@ -3,6 +3,12 @@
 
 #include "engine/base/log.h"
 
+#include "engine/scene/scene.h"
+#include "game/core/data/relic_data_so.h"
+#include "game/progression/world_objects/gambling_machine.h"
+#include "game/ui_round/relics/relic_choose_panel.h"
+#include "game/ui_round/relics/truck_ability_choose_panel.h"
+#include "game/ui_round/world_objects/gambling_machine_canvas.h"
 #include "playtest/bot/hands.h"
 #include "playtest/bot/sight.h"
 #include "playtest/driver.h"
@@ -14,9 +20,62 @@ constexpr float look = 0.3f;
 
 }  // namespace
 
+namespace {
+
+bool FaceUp(const ChoiceCard& card) {
+    return card.node->Active() &&
+           std::ranges::all_of(card.front, [](Ref<Node> part) { return !part || part->Active(); });
+}
+
+/// A rainbow relic before a golden one before the rest; one for a kind of weapon only after one for all.
+float RelicWorth(const RelicChooseContainer& card) {
+    if (!card.currentRelicDataSO) return 0;
+    const RelicDataSO& relic = *card.currentRelicDataSO;
+    return 2 * float(relic.thisRelicDataSOType) + (relic.targetWeaponType == WeaponType::Empty ? 1 : 0);
+}
+
+/// Presses the best of the relic cards once all lie face up; false if there are none to press.
+bool PickRelic(Driver& driver) {
+    const auto panel = RelicChoosePanel::instance;
+    if (!panel || !panel->node->Active() || panel->Closing() || panel->containerList.empty()) return false;
+    Ref<RelicChooseContainer> best;
+    for (Ref<RelicChooseContainer> card : panel->containerList) {
+        if (!card || !FaceUp(*card)) return false;
+        if (!best || RelicWorth(*card) > RelicWorth(*best)) best = card;
+    }
+    return Press(driver, *best->node);
+}
+
+/// The next level of an ability the truck has, else the first offered.
+bool PickAbility(Driver& driver) {
+    const auto panel = TruckAbilityChoosePanel::instance;
+    if (!panel || !panel->node->Active() || panel->Closing() || panel->containerList.empty()) return false;
+    Ref<TruckAbilityChooseContainer> best;
+    for (Ref<TruckAbilityChooseContainer> card : panel->containerList) {
+        if (!card || !card->node->Active()) return false;
+        if (!best || card->currentAbilityLevel > best->currentAbilityLevel) best = card;
+    }
+    return Press(driver, *best->node);
+}
+
+/// A beginner takes the slot machine's free spin and walks away: Return would spin it for ever.
+bool PlaySlotMachine(Driver& driver) {
+    const auto window = FindInScene<GamblingMachineCanvas>();
+    if (!window || !window->node->Active()) return false;
+    if (window->Closing()) return true;
+    const bool free = window->currentGamblingMachine && window->currentGamblingMachine->price == 0;
+    const bool ready = window->gamblingButton && window->gamblingButton->Active();
+    if (!ready) return true;  // The reels still turn.
+    if (free && Press(driver, *window->gamblingButton)) return true;
+    if (const Ref<Node> close = window->node->Find("panel/close")) Press(driver, *close);
+    return true;
+}
+
+}  // namespace
+
 void AnswerHeld(Driver& driver) {
     Steer({});
-    driver.Press(Key::Return);
+    if (!PlaySlotMachine(driver) && !PickRelic(driver) && !PickAbility(driver)) driver.Press(Key::Return);
     driver.Wait(look);
 }
 

@@ -1,5 +1,7 @@
 // One run, from the station or the planet to the station again.
 
+#include <fmt/ranges.h>
+
 #include "engine/base/log.h"
 #include "engine/scene/time.h"
 #include "engine/ui/button.h"
@@ -20,6 +22,7 @@ namespace {
 constexpr float landingPatience = 90;
 constexpr float mostRunMinutes = 120;  ///< Of game time; longer means that the bot is stuck.
 constexpr int framesALook = 3;
+constexpr int mostHeldLooks = 400;  ///< Each answers with a press and some real time.
 constexpr float dropWhenWaveIsAway = 15;
 constexpr float goHomeBelowLife = 0.5f;
 constexpr float lootReached = 0.5f;
@@ -32,6 +35,8 @@ struct Run {
     double began = Time::Now();
     int goldAtLastShopping = -1;
     int goldBefore = 0;
+    int heldLooks = 0;
+    bool traded = false;
     std::vector<Ref<Component>> chests;
 
     void Count();
@@ -58,7 +63,12 @@ void Run::Count() {
 void Run::Look() {
     // The tutorial holds the game with its pointer on the upgrade button until the upgrades have been seen.
     if (sight::PointsAtUpgrades()) return Shop();
-    if (sight::Held() || sight::StoryShown()) return AnswerHeld(driver);
+    if (sight::Held() || sight::StoryShown()) {
+        // The game's clock stands while it is held, so the run's own limit would never come.
+        if (++heldLooks > mostHeldLooks) Fail("the game stays held; on screen: {}", fmt::join(driver.Texts(), " | "));
+        return AnswerHeld(driver);
+    }
+    heldLooks = 0;
     if (!sight::RobotOut()) return InTruck();
     Steer(digger.Steering(framesALook * Time::Delta()));
     report.abilities += UseAbilities(driver, digger.goingHome);
@@ -80,7 +90,13 @@ void Run::Shop() {
 }
 
 void Run::InTruck() {
-    if (!sight::WaveOn() && sight::Gold() > goldAtLastShopping) Shop();
+    if (sight::AllWavesCome()) {
+        // The run's upgrades end with it; its gold goes to the trader for diamonds.
+        if (!traded) report.diamondsBought += TradeForDiamonds(driver);
+        traded = true;
+    } else if (!sight::WaveOn() && sight::Gold() > goldAtLastShopping) {
+        Shop();
+    }
     if (TimeToLeave() && PressLabel(driver, "Return")) return;
     if (sight::WaveSecondsLeft() <= dropWhenWaveIsAway) return Wait();
     if (!DriveToLoot()) Drop();
@@ -98,7 +114,7 @@ bool Run::DriveToLoot() {
 
 void Run::Drop() {
     ChooseSpeed(driver, 1);
-    digger.goingHome = false;
+    digger.goingHome = digger.givenUpShaft = false;
     Steer({0, -1});
     driver.Frames(framesALook);
 }
@@ -115,9 +131,8 @@ void Run::Wait() {
 RunReport BotRun(Driver& driver) {
     Start(driver);
     if (sight::AtStation()) SetSail(driver);
-    // The tutorial begins with lines of story, which the run's loop answers.
-    if (!driver.Until([] { return sight::InRun() && (sight::InTutorial() || !sight::Held()); }, landingPatience))
-        Fail("no run began");
+    // The run's loop answers whatever holds the game: the tutorial's story, the landing's talk, a panel.
+    if (!driver.Until(sight::InRun, landingPatience)) Fail("no run began");
     Run run{driver};
     run.goldBefore = sight::Gold();
     run.report.planet = sight::InTutorial() ? "tutorial" : PlanetName();
@@ -130,6 +145,7 @@ RunReport BotRun(Driver& driver) {
     }
     run.report.minutes = float(Time::Now() - run.began) / 60;
     run.report.destroyed = sight::Destroyed();
+    run.report.weapons = sight::WeaponsMounted();
     run.report.diamonds = sight::Diamonds();
     LeaveSummary(driver);
     Unload(driver);

@@ -1,7 +1,9 @@
 #include "playtest/bot/shopping.h"
 
 #include "engine/scene/scene.h"
+#include "game/progression/trader/wandering_trader.h"
 #include "game/truck/truck_life.h"
+#include "game/truck/weapons/weapon_kinds.h"
 #include "game/ui_hub/upgrades/upgrade_container.h"
 #include "game/ui_hub/upgrades/upgrade_panel.h"
 #include "playtest/bot/hands.h"
@@ -11,14 +13,25 @@
 namespace {
 
 constexpr int mostBuysOnAPage = 12;
+constexpr int mostDiamondsBought = 60;
 constexpr float repairBelow = 0.8f;
 constexpr float weaponAppeal = 2;
-/// The pages of the truck, the robot and its four tools.
-constexpr std::string_view notWeapons[] = {"truck", "mining", "manuscript", "drill", "impact", "particle"};
+struct Liking {
+    std::string_view stem;
+    float appeal;
+};
+/// Beyond the guns: armour, insects with less life, and what brings more diamonds or richer ore.
+constexpr Liking liked[] = {{"truckLifeMax", 1.5f},
+                            {"truckDamageReduce", 1.5f},
+                            {"monsterResearchLifeMultiplier", weaponAppeal},
+                            {"diamondAutoSpawnerSpeed", 1.5f},
+                            {"diamondAutoSpawnerCount", 1.5f},
+                            {"planetResearchMineralQuality", 1.5f}};
 
 bool IsRepair(const UpgradeContainer& row) { return row.upgradeDetail == "truckRepair"; }
 
-bool Hurt() { return TruckLife::instance && TruckLife::instance->lifePercent() < repairBelow; }
+/// Below that life it saves for the repair, which the tutorial does not sell.
+bool Hurt() { return TruckLife::instance && TruckLife::instance->lifePercent() < repairBelow && !sight::InTutorial(); }
 
 /// A hurt truck saves its gold for the repair.
 bool Worth(const UpgradeContainer& row) {
@@ -29,11 +42,9 @@ bool Worth(const UpgradeContainer& row) {
 /// A beginner knows that the insects are the danger: guns first, then armour, then the rest.
 float Appeal(const UpgradeContainer& row) {
     const std::string_view stem = row.upgradeDetail;
-    const bool truckOrTool =
-        std::ranges::any_of(notWeapons, [&](std::string_view page) { return stem.starts_with(page); });
-    if (!truckOrTool && (stem.ends_with("Damage") || stem.ends_with("Speed"))) return weaponAppeal;
-    if (stem == "truckLifeMax" || stem == "truckDamageReduce") return 1.5f;
-    return 1;
+    if (const auto like = std::ranges::find(liked, stem, &Liking::stem); like != std::end(liked)) return like->appeal;
+    const bool weapon = std::ranges::any_of(weaponKeys, [&](std::string_view key) { return stem.starts_with(key); });
+    return weapon && (stem.ends_with("Damage") || stem.ends_with("Speed")) ? weaponAppeal : 1;
 }
 
 /// The row worth buying that a press reaches, of at least that appeal, and cheapest for its appeal.
@@ -78,5 +89,28 @@ int BuyUpgrades(Driver& driver, const char* openingLabel) {
     }
     PressLabel(driver, "Close");
     driver.Wait(0.6f);
+    return bought;
+}
+
+int TradeForDiamonds(Driver& driver) {
+    const auto trader = FindInScene<WanderingTrader>();
+    if (!trader || !Press(driver, *trader->node)) return 0;
+    driver.Wait(0.5f);
+    int bought = 0;
+    if (PressLabel(driver, "Diamonds")) {
+        driver.Wait(0.5f);
+        const auto shop = FindInScene<ShopDiamondBuyPanel>();
+        for (int tries = 0; shop && shop->normalDiamondBuyContainer && tries < mostDiamondsBought; ++tries) {
+            const int gold = sight::Gold();
+            if (!Press(driver, *shop->normalDiamondBuyContainer->node)) break;
+            driver.Wait(0.2f);
+            if (sight::Gold() == gold) break;
+            ++bought;
+        }
+        PressLabel(driver, "Back");
+        driver.Wait(0.3f);
+    }
+    PressLabel(driver, "Leave");
+    driver.Wait(0.5f);
     return bought;
 }

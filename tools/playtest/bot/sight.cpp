@@ -11,13 +11,16 @@
 #include "game/mining/chests/treasure_mineral.h"
 #include "game/mining/minerals/miner_robot_bag.h"
 #include "game/mining/minerals/mineral_single.h"
+#include "game/mining/mining_tool_data_manager.h"
 #include "game/mining/robot/miner_robot.h"
 #include "game/monsters/monster.h"
 #include "game/monsters/monster_manager.h"
 #include "game/progression/money/money_manager.h"
 #include "game/progression/relics/relic_gifts.h"
+#include "game/progression/unlocks/blue_print_and_unlock_manager.h"
 #include "game/truck/miner_truck.h"
 #include "game/truck/truck_life.h"
+#include "game/truck/weapons/weapon_kinds.h"
 #include "game/truck/weapons/weapons_manager.h"
 #include "game/ui_round/dialogue/dialogue_canvas.h"
 #include "game/ui_round/effects/effect_canvas.h"
@@ -35,6 +38,7 @@ constexpr float sameSpot = 1;
 constexpr float spillDistance = 1.5f;
 constexpr float surfaceRow = -1;
 constexpr float chestWorth = 10;
+constexpr float blueprintWorth = 25;
 
 bool Scene(GameScene scene) { return GameManager::instance && GameManager::instance->thisGameScene == scene; }
 
@@ -96,6 +100,7 @@ float WaveSecondsLeft() {
     return monsters.waveInterval - monsters.monsterSpawnTimer;
 }
 
+bool AllWavesCome() { return MonsterManager::instance->allWavesSpawned; }
 bool WaveOn() { return MonsterManager::instance->thisMonsterState != MonsterManager::MonstersState::NoMonsters; }
 int WavesReached() { return MonsterManager::instance->waveIndex; }
 float TruckLife() { return TruckLife::instance ? TruckLife::instance->lifePercent() : 1; }
@@ -109,7 +114,22 @@ bool BagSpills() {
     });
 }
 
+bool Breaking() {
+    const MinerRobot& robot = *MinerRobot::instance;
+    if (!robot.digging || !robot.hit2D) return false;
+    const Ref<TileSingle> tile = robot.hit2D.Get<TileSingle>();
+    if (!tile || tile->Is(TileSingle::TileTypeEnum::Bomb)) return false;
+    return !tile->Is(TileSingle::TileTypeEnum::Stone) || MiningToolDataManager::instance->canDigStone;
+}
+
 int Weapons() { return int(WeaponsManager::instance->weaponsList.size()); }
+
+std::vector<std::string> WeaponsMounted() {
+    std::vector<std::string> mounted;
+    for (std::string_view key : weaponKeys)
+        if (BluePrintAndUnlockManager::instance->GetEquippedValueByString(std::string(key))) mounted.emplace_back(key);
+    return mounted;
+}
 
 int InBag() { return int(MinerRobotBag::instance->mineralSingleInBagList.size()); }
 
@@ -175,10 +195,19 @@ std::vector<Vec2> Finds(Vec2 from, const std::vector<Vec2>& givenUp) {
     AddChests(chests);
     AddOre(found);
     AddNuggets(found);
-    // A chest is worth a longer way than ore.
-    const auto effort = [&](Vec2 point) {
-        return Distance(point, from) - (std::ranges::find(chests, point) != chests.end() ? chestWorth : 0);
+    // The station marks the room of the blueprint, which opens new planets: it is worth a long way, and a chest a
+    // longer way than ore.
+    std::vector<Vec2> blueprints;
+    for (Ref<TreasureMineral> chest : FindAllInScene<TreasureMineral>())
+        if (!chest->got && chest->thisTreasureType == TreasureMineral::TreasureType::BluePrint)
+            blueprints.emplace_back(chest->Position());
+    const auto worth = [&](Vec2 point) {
+        if (std::ranges::find(blueprints, point) != blueprints.end()) return blueprintWorth;
+        return std::ranges::find(chests, point) != chests.end() ? chestWorth : 0.f;
     };
+    const auto effort = [&](Vec2 point) { return Distance(point, from) - worth(point); };
+    // The robot cannot dig the row that the truck drives on.
+    std::erase_if(found, [](Vec2 point) { return point.y > surfaceRow; });
     found.insert(found.end(), chests.begin(), chests.end());
     std::erase_if(found, [&](Vec2 point) { return GivenUp(point, givenUp); });
     std::ranges::sort(found, {}, effort);

@@ -28,6 +28,8 @@ float RobotSpeed();
 /// Game seconds until the next wave; 0 while one is on, and very long once the last has come.
 float WaveSecondsLeft();
 bool WaveOn();
+/// The last wave has come: no more will.
+bool AllWavesCome();
 int WavesReached();
 float TruckLife();  ///< From 0 to 1.
 int Gold();
@@ -36,8 +38,12 @@ int Money();
 bool Destroyed();
 /// Nuggets fall out of the robot's bag: it is full.
 bool BagSpills();
+/// The robot strikes a tile that its tool can break.
+bool Breaking();
 int InBag();
 int Weapons();
+/// The keys of the weapons mounted in the run under way.
+std::vector<std::string> WeaponsMounted();
 /// Found in the run and not lost.
 int Diamonds();
 /// The chests that have been taken and are still in the scene.

@@ -6,8 +6,12 @@
 #include "engine/scene/scene.h"
 #include "engine/ui/button.h"
 #include "engine/ui/slider.h"
+#include "game/core/data/mining_tool_data_so.h"
+#include "game/core/data/truck_data_so.h"
 #include "game/core/settings/player_prefs_manager.h"
 #include "game/ui_hub/departure/level_select_panel.h"
+#include "game/ui_hub/departure/mining_tool_select_container.h"
+#include "game/ui_hub/departure/truck_select_panel.h"
 #include "game/ui_hub/station/space_main_canvas.h"
 #include "playtest/bot/hands.h"
 #include "playtest/bot/shopping.h"
@@ -46,18 +50,43 @@ size_t Choose(const LevelSelectPanel& map) {
     return chosen;
 }
 
+bool PanelOfTheHaul() {
+    const auto& canvas = SpaceMainCanvas::instance;
+    return canvas && canvas->roundLootPanel && canvas->roundLootPanel->Active();
+}
+
+/// A beginner who keeps losing the truck takes the one that lasts longest, then the one with most guns.
+constexpr std::string_view trucksLiked[] = {"beast", "threeHands", "berserker", "wolf"};
+
+/// Takes the most liked truck that is unlocked, and the newest mining tool.
+void ChooseTruckAndTool(Driver& driver) {
+    const auto panel = FindInScene<TruckSelectPanel>();
+    if (!panel || !panel->node->Active()) return;
+    for (std::string_view liked : trucksLiked) {
+        const auto card = std::ranges::find_if(panel->containerList, [&](Ref<TruckSelectContainer> truck) {
+            return truck && truck->truckDataSO->unlocked && truck->truckDataSO->truckName == liked;
+        });
+        if (card == panel->containerList.end()) continue;
+        if (panel->truckIndex != (*card)->truckDataSO->truckIndex || !panel->currentTruckSelectContainer)
+            Press(driver, *(*card)->node);
+        break;
+    }
+    Ref<MiningToolSelectContainer> newest;
+    for (Ref<MiningToolSelectContainer> tool : panel->miningToolSelectContainerList)
+        if (tool && tool->miningToolDataSO->unlocked &&
+            (!newest || tool->miningToolDataSO->miningToolIndex > newest->miningToolDataSO->miningToolIndex))
+            newest = tool;
+    if (newest && (panel->miningToolIndex != newest->miningToolDataSO->miningToolIndex ||
+                   !panel->currentMiningToolSelectContainer))
+        Press(driver, *newest->node);
+    driver.Wait(0.3f);
+}
+
 void PressLaunch(Driver& driver) {
     for (float waited = 0; sight::AtStation(); waited += 0.5f) {
         if (waited > patience) Fail("the launch does not leave the station");
-        if (!PressLabel(driver, "Launch")) {
-            // The first departure asks for a truck and a tool: the first card of each.
-            for (const char* cards : {"cards/wolf", "cards/pickaxe"}) {
-                try {
-                    driver.ClickNode(cards);
-                } catch (const std::runtime_error&) {
-                }
-            }
-        }
+        ChooseTruckAndTool(driver);
+        PressLabel(driver, "Launch");
         driver.Wait(0.5f);
     }
 }
@@ -90,15 +119,15 @@ void Settle(Driver& driver) {
 
 void Unload(Driver& driver) {
     if (!driver.Until(sight::AtStation, patience)) Fail("the station did not come");
-    driver.Wait(3);
-    if (SpaceMainCanvas::instance && SpaceMainCanvas::instance->showRoundLootPanel) {
+    Settle(driver);
+    // The haul's panel comes once the ship has docked.
+    for (float waited = 0; PanelOfTheHaul(); waited += 3) {
+        if (waited > patience) Fail("the haul is not unloaded; on screen: {}", fmt::join(driver.Texts(), " | "));
         PressLabel(driver, "Unload");
         driver.Wait(3);
     }
     Settle(driver);
 }
-
-int SpendDiamonds(Driver& driver) { return BuyUpgrades(driver, "Upgrades"); }
 
 int OpenMap(Driver& driver) {
     if (!PressLabel(driver, "Set sail")) Fail("the station offers no departure");
@@ -114,6 +143,8 @@ void Depart(Driver& driver) {
     const size_t planet = Choose(*map);
     if (!Press(driver, *map->levelButtons[planet]->node)) Fail("{} cannot be pressed", planetNames[planet]);
     driver.Wait(1);
+    if (PlayerPrefsManager::StoredLevel() != int(planet))
+        Fail("{} was pressed, but {} is chosen", planetNames[planet], PlanetName());
     PressLaunch(driver);
 }
 

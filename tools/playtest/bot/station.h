@@ -16,8 +16,6 @@ void Start(Driver& driver);
 void Settle(Driver& driver);
 /// Waits for the station and banks what the run brought, if it brought anything.
 void Unload(Driver& driver);
-/// Buys upgrades with the banked diamonds. Returns the levels bought.
-int SpendDiamonds(Driver& driver);
 /// Opens the star map and returns how many planets it shows as conquered. Throws if it does not open.
 int OpenMap(Driver& driver);
 /// On the open map, takes the furthest open planet that is not conquered, and launches. Throws if it cannot.
