@@ -83,4 +83,24 @@ TEST_F(PlaytestTest, AGameThatQuitsIsSavedAndCanOnlyBeLaunchedAgain) {
     EXPECT_EQ(Play("restart\nget MoneyManager.diamondCount"), "4\n");
 }
 
+TEST_F(PlaytestTest, AWatchFailsOnTheFrameItBreaksKeepsItsHighestAndEndsWithItsScript) {
+    Start("Buttons");
+    EXPECT_EQ(Play(R"(watch MoneyManager.goldCount < 25
+                      click "Earn gold"
+                      click "Earn gold"
+                      set MoneyManager.goldCount 5
+                      wait 0.1
+                      watch)"),
+              "MoneyManager.goldCount reached 10\n");
+    try {
+        Play("watch MoneyManager.goldCount <= 12\nclick \"Earn gold\"\nclick \"Earn gold\"\nwait 1");
+        ADD_FAILURE() << "the watch let 15 by";
+    } catch (const std::runtime_error& failure) {
+        EXPECT_TRUE(Contains(failure.what(), "script:3: click")) << failure.what();
+        EXPECT_TRUE(Contains(failure.what(), "no longer holds: it is 15")) << failure.what();
+    }
+    // The watches of a script that has ended watch no more.
+    EXPECT_EQ(Play("click \"Earn gold\"\nwatch"), "");
+}
+
 }  // namespace

@@ -64,6 +64,9 @@ void Driver::Frames(int count) {
         launch->Frame();
         ++framesRun;
         if (Service<Application>().QuitRequested()) Quit();
+        for (const auto& check : afterEachFrame) {
+            if (launch) check();
+        }
     }
 }
 

@@ -20,6 +20,8 @@ public:
     LaunchOptions options;
     /// Runs at each launch before the first scene, to prepare services.
     std::function<void()> prepare;
+    /// Each runs after every frame, in order; one may throw to stop the game where it stands.
+    std::vector<std::function<void()>> afterEachFrame;
 
     Driver();
     ~Driver();

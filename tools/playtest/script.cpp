@@ -103,6 +103,39 @@ void Until(Line& line) {
     Fail("after {} s it is {}", seconds, GetField(line.words[1]));
 }
 
+/// A field checked after every frame for the rest of the script, and the highest number it was seen at.
+struct Watch {
+    std::string field, comparison, value;
+    double highest = -std::numeric_limits<double>::infinity();
+
+    void Check() {
+        std::string now;
+        try {
+            now = GetField(field);
+            if (!CompareField(field, comparison, value))
+                Fail("{} {} {} no longer holds: it is {}", field, comparison, value, now);
+        } catch (const Absent&) {
+            return;  // Between scenes, or before the thing watched has been made.
+        }
+        if (const auto number = ParseNumber<double>(now)) highest = std::max(highest, *number);
+    }
+};
+
+/// The watches of the script being run; they end with it.
+std::vector<std::shared_ptr<Watch>> watches;
+
+void WatchField(Line& line) {
+    if (line.words.size() == 1) {
+        for (const auto& watch : watches) line.out << fmt::format("{} reached {:g}\n", watch->field, watch->highest);
+        return;
+    }
+    if (line.words.size() != 4) Fail("expected watch Class.field OP VALUE, or watch alone");
+    const auto watch = std::make_shared<Watch>(Watch{line.words[1], line.words[2], line.words[3]});
+    watch->Check();
+    watches.push_back(watch);
+    line.driver.afterEachFrame.push_back([watch] { watch->Check(); });
+}
+
 void PlayMonkey(Line& line) {
     const float frames = line.Number(1);
     if (frames < 1 || frames > float(INT32_MAX)) Fail("expected a number of frames, not {}", line.words[1]);
@@ -181,6 +214,8 @@ constexpr Command commands[] = {
     {"restart", "", "quit and launch again on the same data folder", 0, 0, [](Line& line) { line.driver.Restart(); }},
     {"repeat", "COUNT COMMAND...", "one command COUNT times, as key return 3 to answer every prompt for a while", 2,
      SIZE_MAX, Repeat},
+    {"watch", "[Class.field OP VALUE]", "fail on the first frame it does not hold; alone, print the highest values", 0,
+     3, WatchField},
 };
 // clang-format on
 
@@ -204,6 +239,15 @@ std::string ScriptHelp() {
 }
 
 void RunScript(Driver& driver, std::istream& script, std::string_view name, std::ostream& out) {
+    // The script's watches end with it, however it ends.
+    struct Unwatch {
+        Driver& driver;
+        size_t before = driver.afterEachFrame.size();
+        ~Unwatch() {
+            watches.clear();
+            driver.afterEachFrame.resize(before);
+        }
+    } unwatch{driver};
     int number = 1;
     for (std::string text; std::getline(script, text); ++number) {
         try {

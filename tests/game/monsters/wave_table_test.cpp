@@ -102,6 +102,15 @@ TEST_F(WaveTableTest, TheShippedWavesAreBoundedAndUseEveryTypeButTheDummy) {
         EXPECT_EQ(std::ssize(Load<MonstersMapDataSO>(fmt::format("WavesData/level_{}", level))->wavesDataStringList),
                   waves);
     }
+    // The time crack's siege climbs all the way, but its crowds stay short of the fifth level, whose insects no truck
+    // could wear down.
+    const auto siege = Load<MonstersMapDataSO>("WavesData/level_5");
+    EXPECT_TRUE(std::ranges::is_sorted(siege->difficultIntList));
+    EXPECT_LT(siege->difficultIntList.back(), std::pow(siege->lifeBaseValue, 4));
+    for (const char* table : {"WavesData/level_5", "WavesData/boss_5"}) {
+        for (const std::string& wave : Load<MonstersMapDataSO>(table)->wavesDataStringList)
+            EXPECT_FALSE(Contains(wave, "_e_")) << wave;
+    }
 }
 
 TEST_F(WaveTableTest, EveryPlanetEndsWithItsOwnBossAndEveryBossWaveIsWritten) {

@@ -120,11 +120,16 @@ TEST_F(ObtainableTest, EveryRelicDeviceAndAbilityCanBeMet) {
     for (auto device : LoadAll<DeviceDataSO>("DeviceDatas"))
         EXPECT_FALSE(unlocks.deviceLocked(device->deviceName)) << device->deviceName;
 
-    // Each ability is offered to its own truck, and every truck can be found.
-    const int trucks = int(std::ssize(LoadAll<TruckDataSO>("TruckDataSO")));
+    // Each ability is offered to its own truck, which can be found.
+    BluePrintAndUnlockManager& finds = *BluePrintAndUnlockManager::instance;
+    finds.ResetData();
+    FindEverything(finds);
+    const auto trucks = LoadAll<TruckDataSO>("TruckDataSO");
     for (auto ability : LoadAll<TruckAbilityDataSO>("TruckAbilityDataSO")) {
-        using ForTruck = TruckAbilityDataSO::ForTruck;
-        EXPECT_TRUE(ability->thisForTruck == ForTruck::All || int(ability->thisForTruck) < trucks)
+        if (ability->thisForTruck == TruckAbilityDataSO::ForTruck::All) continue;
+        const auto truck = std::ranges::find(trucks, int(ability->thisForTruck), &TruckDataSO::truckIndex);
+        ASSERT_NE(truck, trucks.end()) << ability->abilityName;
+        EXPECT_EQ(finds.GetValueByString("truck" + Capitalized((*truck)->truckName) + "BluePrintGot"), 1)
             << ability->abilityName;
     }
 }
