@@ -1,5 +1,6 @@
 #include "playtest/script.h"
 
+#include <cmath>
 #include <istream>
 #include <ostream>
 
@@ -169,6 +170,15 @@ void Bot(Line& line) {
     }
 }
 
+void Carry(Line& line);
+
+void Repeat(Line& line) {
+    const float times = line.Number(1);
+    if (times < 1 || times != std::floor(times)) Fail("expected a whole count of times, not {}", line.words[1]);
+    Line again{line.driver, line.out, {line.words.begin() + 2, line.words.end()}, line.endsQuoted};
+    for (int time = 0; time < int(times); ++time) Carry(again);
+}
+
 struct Command {
     std::string_view name, arguments, help;
     size_t fewest, most;
@@ -202,6 +212,8 @@ constexpr Command commands[] = {
     {"bot", "run | campaign", "play the run under way or the next to its end; or until all planets are conquered", 1, 1,
      Bot},
     {"restart", "", "quit and launch again on the same data folder", 0, 0, [](Line& line) { line.driver.Restart(); }},
+    {"repeat", "COUNT COMMAND...", "one command COUNT times, as key return 3 to answer every prompt for a while", 2,
+     SIZE_MAX, Repeat},
     {"watch", "[Class.field OP VALUE]", "fail on the first frame it does not hold; alone, print the highest values", 0,
      3, WatchField},
 };

@@ -13,6 +13,8 @@ TEST_F(CaveTest, TheRobotDigsThroughTheMazeOpensTheThreeChestsAndComesBackWhileT
     Land(0);
     const Ref<CaveEntrance> entrance = FindInScene<CaveEntrance>();
     ASSERT_TRUE(entrance);
+    // No chest of the rooms on the way holds the robot up with its offer.
+    for (Ref<Node> stuff : Map().roomStuffList) stuff->DestroyNow();
     ASSERT_TRUE(DigTo(entrance->Position() + Vec3(0, 1.6f, 0)));
 
     MonsterManager& waves = *MonsterManager::instance;

@@ -108,10 +108,10 @@ TEST_F(LevelTest, TheGroundFadesToStoneAndASmallMazePictureIsNotOverrun) {
     const Vec2 maze = Map().mazeCenterPos;
     EXPECT_NEAR(Map().globalValues.At(maze.x + 7, maze.y + 7), 0.5f, 0.01f);
     EXPECT_EQ(Map().globalValues.At(maze.x, maze.y), 1);
-    const int farSide = maze.x < 30 ? 59 : 0;
-    EXPECT_FLOAT_EQ(Map().globalValues.At(farSide, 40), 1);
-    EXPECT_FLOAT_EQ(Map().globalValues.At(farSide, 41), 39 / 40.f);
-    EXPECT_NEAR(Map().globalValues.At(farSide, 79), 1 / 40.f, 1e-6f);
+    const int farSide = maze.x < 30 ? 59 : 0, fadeStart = Map().worldHeight - 40;
+    EXPECT_FLOAT_EQ(Map().globalValues.At(farSide, fadeStart), 1);
+    EXPECT_FLOAT_EQ(Map().globalValues.At(farSide, fadeStart + 1), 39 / 40.f);
+    EXPECT_NEAR(Map().globalValues.At(farSide, Map().worldHeight - 1), 1 / 40.f, 1e-6f);
 }
 
 TEST_F(LevelTest, ThePlanetsChestsHoldEveryBluePrint) {
