@@ -130,6 +130,7 @@ void Scene::Switch(const std::string& sceneName) {
 
     DestroyTopNodes(false);
     name = sceneName;
+    ++loadCount;
 
     std::vector<Component*> components;
     for (Node* node : std::vector(fresh->children)) {

@@ -26,6 +26,8 @@ public:
     static bool Exists(std::string_view sceneName);
     /// At the frame's end: destroys all but the kept nodes, creates the new ones, then starts them.
     void Load(std::string_view sceneName) { requested = sceneName; }
+    /// Counts the scenes loaded, so that what must not outlive one can tell.
+    int LoadCount() const { return loadCount; }
 
     /// Copies the tree under `parent` (empty: the top), with its own local pose unless a world position is given.
     Ref<Node> Instantiate(const Node& original, Ref<Node> parent, std::optional<Vec3> position = {});
@@ -57,6 +59,7 @@ private:
 
     std::string name;
     std::optional<std::string> requested;
+    int loadCount = 0;
     std::unique_ptr<Node> root;
     std::vector<StepList> stepLists;
     std::vector<Ref<Component>> unstarted;
