@@ -10,6 +10,7 @@
 #include "engine/render/rich_text.h"
 #include "engine/render/screen.h"
 #include "engine/render/sprite.h"
+#include "engine/ui/button.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/text.h"
 #include "engine/ui/ui.h"
@@ -102,6 +103,13 @@ protected:
         return {corner, corner + words};
     }
 
+    struct Layout {
+        bool touch;
+        Vec2 size;
+    };
+    static constexpr Layout layouts[] = {
+        {false, {1920, 1080}}, {false, {1280, 800}}, {false, {2560, 1080}}, {true, {1080, 2340}}};
+
     template <class Check>
     static void InBothLanguages(Check check) {
         for (auto language : {LocalisationSystem::Language::English, LocalisationSystem::Language::Chinese}) {
@@ -131,12 +139,7 @@ TEST_F(Content, EveryTemplateAlsoLoadsWithItsTouchOverrides) {
 }
 
 TEST_F(Content, NoLabelLeavesItsBoxOrTheScreenInEitherLanguageOrLayout) {
-    struct Layout {
-        bool touch;
-        Vec2 size;
-    };
-    for (const Layout& layout : {Layout{false, {1920, 1080}}, Layout{false, {1280, 800}}, Layout{false, {2560, 1080}},
-                                 Layout{true, {1080, 2340}}}) {
+    for (const Layout& layout : layouts) {
         options.touch = layout.touch;
         options.screenSize = layout.size;
         for (const std::string scene : {"Menu", "Space", "Planet", "Landing", "GameEnding"}) {
@@ -155,6 +158,24 @@ TEST_F(Content, NoLabelLeavesItsBoxOrTheScreenInEitherLanguageOrLayout) {
                         << text->node->Path() << ": " << text->Shown();
                 }
             });
+        }
+    }
+}
+
+TEST_F(Content, EveryButtonInViewLiesWhollyOnTheScreenInEitherLayout) {
+    for (const Layout& layout : layouts) {
+        options.touch = layout.touch;
+        options.screenSize = layout.size;
+        for (const std::string scene : {"Menu", "Open", "Space", "Planet", "Surface", "StripWorld", "GameEnding"}) {
+            SCOPED_TRACE(fmt::format("{} at {}x{}", scene, layout.size.x, layout.size.y));
+            Start(scene);
+            Wait(1.5f);
+            const Bounds screen{{0, 0}, Screen::Size()};
+            for (auto button : FindAllInScene<Button>()) {
+                const Bounds shown = ScreenBounds(*button->node);
+                if (!button->node->Active() || shown.Size().x <= 0 || !button->Get<Graphic>()) continue;
+                EXPECT_TRUE(screen.Contains(shown.min) && screen.Contains(shown.max)) << button->node->Path();
+            }
         }
     }
 }
