@@ -215,7 +215,7 @@ TEST_F(LibraryTest, TheLoadoutListsWhatWasFoundAndEquipsIt) {
     ClickNode("tabs/labs");
     ASSERT_EQ(panel.containerList.size(), 1u);
     EXPECT_EQ(panel.containerList[0]->node->LocalPosition().y, 300);
-    EXPECT_EQ(panel.showBluePrintTypeBookMarks[2]->color, Color::Hex(0xffc24a));
+    EXPECT_EQ(panel.showBluePrintTypeBookMarks[2]->color, Color::green);
     ClickNode("loadoutPanel/window/close");
     EXPECT_TRUE(Shows("Loadout"));
 }

@@ -45,7 +45,10 @@ void GameOptionsPanel::SwitchPanel(int panelIndex) {
 
 void PaintChoice(Button& button, bool chosen, Color on, Color off) {
     button.Get<Image>()->color = chosen ? on : off;
-    button.GetInChildren<Text>()->color = Color::Hex(chosen ? 0x171329 : 0xf4f1ff);
+    // Ink on a light tint, pale letters on a dark one, whichever colour the choice is marked in.
+    const Color tint = chosen ? on : off;
+    const bool light = 0.299f * tint.r + 0.587f * tint.g + 0.114f * tint.b > 0.45f;
+    button.GetInChildren<Text>()->color = Color::Hex(light ? 0x171329 : 0xf4f1ff);
 }
 
 void GameOptionsPanel::Paint(Ref<Button> button, bool chosen) const {

@@ -8,7 +8,7 @@ class Image;
 class Toggle;
 
 /// Marks one of a row of tabs or switches: the chosen one amber with ink letters, the others steel with light ones.
-void PaintChoice(Button& button, bool chosen, Color on = Color::Hex(0xffc24a), Color off = Color::Hex(0x5a57a0));
+void PaintChoice(Button& button, bool chosen, Color on = Color::green, Color off = Color::white);
 
 /// The player's options, in the start menu and in the pause window. They are read when it opens and stored when it
 /// closes; the screen settings take effect, and are kept, at once.

@@ -24,7 +24,7 @@ COMPONENT(GameSpeedPanel, Component, FIELDS(buttons), OPERATIONS(ChangeGameSpeed
 void GameSpeedPanel::UpdateGameSpeedButtons() {
     const int chosen = int(GameManager::instance->thisGameSpeedState);
     for (int i = 0; i < std::ssize(buttons); ++i) {
-        buttons[i]->Get<Image>()->color = i == chosen ? Color::Hex(0xffc24a) : Color::white;
+        buttons[i]->Get<Image>()->color = i == chosen ? Color::green : Color::white;
     }
 }
 
