@@ -33,7 +33,7 @@
 
 namespace {
 
-constexpr int budgets[] = {0, 150, 500, 1500};
+constexpr int budgets[] = {0, 75, 150, 300, 500, 1000, 1500};
 constexpr std::string_view gradeNames[] = {"normal", "advanced", "legend"};
 /// A wave's worth of the first planets' kinds, walkers, fliers and runners, that closes in from both sides.
 constexpr std::string_view crowd[] = {"normal_b_8", "walker_b_6", "gliding_b_6", "dash_b_5", "shooter_b_5"};
