@@ -95,7 +95,7 @@ protected:
 
     /// Where the words themselves stand on the screen, aligned in their box as they are drawn.
     static Bounds WordsOnScreen(Text& text) {
-        const Bounds box = ScreenBounds(*text.node);
+        Bounds box = ScreenBounds(*text.node);
         const Vec2 area = AreaOf(*text.node).Size();
         if (area.x <= 0 || area.y <= 0) return box;
         const Vec2 words = glm::min(text.Layout().size * box.Size() / area, box.Size());

@@ -18,7 +18,7 @@ TEST_F(QueryTest, CollidersFollowScaleRotationMirroringAndParents) {
         {"scale: [2, 1, 0]", "PolygonCollider: {points: [[0, 0], [0, 3], [1, 1], [2, 3], [2, 0]]}", {3.6f, 2}, {2, 2}},
     };
     for (const auto& [parent, collider, inside, outside] : cases) {
-        const auto node = Build("{" + parent + ", children: [{" + collider + "}]}");
+        const auto node = Build(fmt::format("{{{}, children: [{{{}}}]}}", parent, collider));
         EXPECT_EQ(OverlapPoint(inside).size(), 1u) << parent;
         EXPECT_EQ(OverlapPoint(outside).size(), 0u) << parent;
         node->Move({500, -300, 0});
@@ -30,6 +30,7 @@ TEST_F(QueryTest, CollidersFollowScaleRotationMirroringAndParents) {
 
 TEST_F(QueryTest, TheGridAgreesWithABruteForceSearch) {
     std::vector<Ref<CircleCollider>> all;
+    all.reserve(600);
     for (int i = 0; i < 600; ++i) {
         all.push_back(NewNode("ball")->Add<CircleCollider>([&](CircleCollider& ball) {
             ball.trigger = i % 2;

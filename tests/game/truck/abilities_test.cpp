@@ -57,7 +57,7 @@ public:
             2));
         TruckAbilityChooseContainer& card = *TruckAbilityChoosePanel::instance->containerList.front();
         card.SetTruckAbilityDataSO(TruckAbilityDataManager::loadTruckAbilityDataSOByName(ability));
-        const std::string shown = card.currentLevelText->text + "|" + card.specialValueText->text;
+        std::string shown = card.currentLevelText->text + "|" + card.specialValueText->text;
         card.PointDown();
         EXPECT_TRUE(Until([] { return !GameManager::instance->gamePausing; }, 2));
         Frames(2);
@@ -225,8 +225,8 @@ TEST_F(Abilities, ASecondLevelReachesWhatTheAbilityFires) {
 }
 
 TEST_F(GameTest, EachTruckModelStartsWithItsOwnAbilityAndIsOfferedThree) {
-    const auto Data = Abilities::Data;
-    const auto Controller = Abilities::Controller;
+    const auto data = Abilities::Data;
+    const auto controllerOf = Abilities::Controller;
     const char* own[] = {"dash", "invisibleSpeedUp", "jump", "superVision"};
     for (int model = 0; model < 4; ++model) {
         Start("Space");
@@ -234,13 +234,13 @@ TEST_F(GameTest, EachTruckModelStartsWithItsOwnAbilityAndIsOfferedThree) {
         GameManager::instance->GoToPlanetScene();
         ASSERT_TRUE(UntilScene("Planet"));
         ASSERT_TRUE(Until([] { return GameManager::instance->thisGameState == GameState::TankMoving; }));
-        EXPECT_EQ(Data().GetLevelByString(own[model]), 1) << model;
-        EXPECT_TRUE(Controller(own[model])->node->Active());
+        EXPECT_EQ(data().GetLevelByString(own[model]), 1) << model;
+        EXPECT_TRUE(controllerOf(own[model])->node->Active());
         int active = 0;
         for (auto controller : TruckAbilityManager::instance->allTruckAbilityBase) active += controller->node->Active();
         EXPECT_EQ(active, 1);
         for (int draw = 0; draw < 5; ++draw) {
-            const auto offer = Data().GetTargetTruckAbilityDataSOs(3);
+            const auto offer = data().GetTargetTruckAbilityDataSOs(3);
             EXPECT_EQ(offer.size(), 3u);
             for (auto ability : offer) {
                 const auto truck = ability->thisForTruck;

@@ -199,6 +199,7 @@ TEST_F(LibraryTest, TheLoadoutListsWhatWasFoundAndEquipsIt) {
     Wait(1.2f);
     const auto& panel = *BluePrintAndUnlockPanel::instance;
     std::vector<float> ys;
+    ys.reserve(panel.containerList.size());
     for (auto card : panel.containerList) ys.push_back(card->node->LocalPosition().y);
     EXPECT_EQ(ys, std::vector<float>({300, 180, 30}));
     EXPECT_EQ(panel.containerList[0]->nameText->text, "机枪");
