@@ -32,19 +32,9 @@ void MiningToolImpact::LoadData() {
     impactAreaWidth = data.impactAreaWidthValue;
 }
 
-void MiningToolImpact::DigStep() {
-    AdvanceCycle(diggerTimer, impactMiningSpeed);
-    SetDigDir({horizontalValue, verticalValue});
-}
+void MiningToolImpact::DigStep() { AdvanceCycle(diggerTimer, impactMiningSpeed); }
 
-void MiningToolImpact::CarryStep(Vec2 heading) {
-    diggerTimer = 0;
-    SetDigDir(heading);
-}
-
-void MiningToolImpact::SetDigDir(Vec2 direction) {
-    frame->SetLocalAngle(Lerp(frame->LocalAngle(), std::abs(direction.y) > std::abs(direction.x) ? 90 : 0, 0.3f));
-}
+void MiningToolImpact::CarryStep(Vec2) { diggerTimer = 0; }
 
 void MiningToolImpact::ImpactAnimation() {
     const Vec3 reach = Axis::right * impactCurve.Evaluate(diggerTimer);

@@ -17,7 +17,7 @@ public:
     Ref<Node> impactA, impactB;
     Curve impactCurve;  ///< How far out the rams are, over one cycle.
     Vec2 hitPos;
-    Ref<Node> frame;  ///< Carries the rams, and turns them upright for floors and ceilings.
+    Ref<Node> frame;  ///< Carries the rams, which always strike to the sides, whichever way the robot digs.
 
     void OnCreate() override { instance = this; }
     void OnStep() override { ImpactAnimation(); }
@@ -29,7 +29,6 @@ public:
 private:
     /// Returns the tiles struck.
     Tiles StrikeSquare(Vec2 center, float width, float damage, bool crit) const;
-    void SetDigDir(Vec2 direction);
     void SecondDig();
     void CheckIfDestroyedList(const Tiles& tileSingleList);
     Routine TypeCSecondShake(std::vector<Vec3> pointList);
