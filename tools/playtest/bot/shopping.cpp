@@ -75,7 +75,8 @@ int BuyOnPage(Driver& driver, float appeal) {
 }  // namespace
 
 int BuyUpgrades(Driver& driver, const char* openingLabel) {
-    // A card that came over the panel may have kept its Close from the pointer, and the game goes on behind it.
+    // A card that came up over the panel can keep its Close from the pointer: the panel then stays open, with the game
+    // going on behind it, and covers the button that opens it.
     if (!UpgradePanel::instance || !UpgradePanel::instance->node->Active()) {
         if (!PressLabel(driver, openingLabel)) return 0;
         driver.Wait(0.6f);
