@@ -84,7 +84,7 @@ void Run::Look() {
     heldLooks = 0;
     if (!sight::RobotOut()) return InTruck();
     Steer(digger.Steering(framesALook * Time::Delta()));
-    report.abilities += UseAbilities(driver, digger.goingHome);
+    UseAbilities(driver, digger.goingHome);
     driver.Frames(framesALook);
 }
 
@@ -105,7 +105,7 @@ void Run::Shop() {
 void Run::InTruck() {
     if (sight::AllWavesCome()) {
         // The run's upgrades end with it; its gold goes to the trader for diamonds.
-        if (!traded) report.diamondsBought += TradeForDiamonds(driver);
+        if (!traded) TradeForDiamonds(driver);
         traded = true;
     } else if (!sight::WaveOn() && sight::Gold() > goldAtLastShopping) {
         Shop();
@@ -159,7 +159,7 @@ void Run::Drop() {
 
 void Run::Wait() {
     Steer({sight::WaveOn() ? FightingDrive() : 0, 0});
-    report.abilities += UseAbilities(driver, false);
+    UseAbilities(driver, false);
     ChooseSpeed(driver, 8);
     driver.Frames(framesALook);
 }
