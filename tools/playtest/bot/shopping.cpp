@@ -20,9 +20,14 @@ struct Liking {
     std::string_view stem;
     float appeal;
 };
-/// Beyond the guns: armour, insects with less life, and what brings more diamonds or richer ore.
+/// Beyond the guns: armour, a tool that breaks stone sooner, insects with less life, and what brings more diamonds or
+/// richer ore.
 constexpr Liking liked[] = {{"truckLifeMax", 1.5f},
                             {"truckDamageReduce", 1.5f},
+                            {"manuscriptDamage", 1.5f},
+                            {"drillDamage", 1.5f},
+                            {"impactDamage", 1.5f},
+                            {"particleDamage", 1.5f},
                             {"monsterResearchLifeMultiplier", weaponAppeal},
                             {"diamondAutoSpawnerSpeed", 1.5f},
                             {"diamondAutoSpawnerCount", 1.5f},
