@@ -27,6 +27,8 @@
 #include "game/ui_round/effects/effect_canvas.h"
 #include "game/ui_round/story_text_panel.h"
 #include "game/ui_round/tutorial/tutorial_target_button_panel.h"
+#include "game/world/rooms/caves.h"
+#include "game/world/rooms/special_room_time_crack.h"
 #include "game/world/tiles/tile_single.h"
 #include "game/world/tiles/tiles_manager.h"
 
@@ -192,6 +194,18 @@ std::optional<Vec2> SurfaceLoot(const std::vector<Vec2>& givenUp) {
     if (found.empty()) return {};
     const float truck = Truck().x;
     return *std::ranges::min_element(found, {}, [&](Vec2 point) { return std::abs(point.x - truck); });
+}
+
+std::optional<Vec2> WayOutOfRoom() {
+    std::vector<Vec2> doors;
+    if (GameManager::instance->minerInCave)
+        for (Ref<CaveExit> exit : FindAllInScene<CaveExit>()) doors.emplace_back(exit->Position());
+    if (GameManager::instance->minerInSpecialRoom)
+        for (Ref<TimeCrackPortal> portal : FindAllInScene<TimeCrackPortal>())
+            if (!portal->directionIn) doors.emplace_back(portal->Position());
+    if (doors.empty()) return {};
+    const Vec2 robot = Robot();
+    return *std::ranges::min_element(doors, {}, [&](Vec2 door) { return Distance(door, robot); });
 }
 
 std::optional<Vec2> Blueprint() {

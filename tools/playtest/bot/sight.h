@@ -67,6 +67,9 @@ std::string Situation();
 /// leaving out those given up; empty if none.
 std::optional<Vec2> SurfaceLoot(const std::vector<Vec2>& givenUp);
 
+/// In a cave or a time crack's hidden room, the doorway back to the tiles; empty elsewhere.
+std::optional<Vec2> WayOutOfRoom();
+
 /// The chest of the blueprint, whose room the game marks, while it is not taken.
 std::optional<Vec2> Blueprint();
 
