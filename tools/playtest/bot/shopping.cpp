@@ -88,6 +88,8 @@ int BuyUpgrades(Driver& driver, const char* openingLabel) {
     for (const float appeal : {weaponAppeal, 0.f}) {
         for (size_t page = 0; page < UpgradePanel::instance->upgradePageMarkList.size(); ++page) {
             bought += BuyOnPage(driver, appeal);
+            // A row may offer weapons on cards over the panel; their own Close would throw the offer away.
+            if (sight::CardsOffered()) return bought;
             driver.Press(Key::E);
             driver.Wait(0.4f);
         }

@@ -23,6 +23,7 @@
 #include "game/truck/truck_life.h"
 #include "game/truck/weapons/weapon_kinds.h"
 #include "game/truck/weapons/weapons_manager.h"
+#include "game/ui_round/choice/weapon_choose_panel.h"
 #include "game/ui_round/dialogue/dialogue_canvas.h"
 #include "game/ui_round/effects/effect_canvas.h"
 #include "game/ui_round/story_text_panel.h"
@@ -149,6 +150,11 @@ std::vector<Ref<Component>> TakenChests() {
 bool StoryShown() {
     return std::ranges::any_of(FindAllInScene<StoryTextPanel>(),
                                [](Ref<StoryTextPanel> story) { return story->canFadeOut && !story->fadeOut; });
+}
+
+bool CardsOffered() {
+    const auto& panel = WeaponChoosePanel::instance;
+    return panel && panel->node->Active() && !panel->Closing();
 }
 
 bool Talking() { return DialogueCanvas::instance && DialogueCanvas::instance->dialoguing; }

@@ -51,6 +51,8 @@ std::vector<Ref<Component>> TakenChests();
 
 /// Lines of story over the scene, which a press takes away.
 bool StoryShown();
+/// Weapons are offered on cards.
+bool CardsOffered();
 /// A conversation is on.
 bool Talking();
 /// The hint cards on the screen.
