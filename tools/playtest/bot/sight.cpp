@@ -1,5 +1,7 @@
 #include "playtest/bot/sight.h"
 
+#include <fmt/ranges.h>
+
 #include <ranges>
 
 #include "engine/base/enum_names.h"
@@ -178,6 +180,7 @@ std::string Situation() {
         "wave {}, {} monsters in it and {} waiting, all come {}, robot {}, truck at {:.1f} with life {:.2f}",
         monsters.waveIndex, monsters.monstersList.size(), monsters.toActiveMonstersList.size(),
         monsters.allWavesSpawned, RobotOut() ? "out" : "aboard", Truck().x, TruckLife());
+    situation += fmt::format(", weapons {}", fmt::join(WeaponsMounted(), " "));
     // Where the insects are that keep the wave from ending.
     for (Ref<Monster> monster : monsters.monstersList | std::views::take(5)) {
         if (!monster) continue;
