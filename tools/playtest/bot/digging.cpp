@@ -71,7 +71,8 @@ float Digger::SecondsHome() const {
 
 Vec2 Digger::Goal() {
     const Vec2 robot = sight::Robot();
-    if (goingHome) return sight::Truck() + Vec2(0, seat);
+    // From a cave or a hidden room the way home leads through its doorway.
+    if (goingHome) return sight::WayOutOfRoom().value_or(sight::Truck() + Vec2(0, seat));
     const auto finds = sight::Finds(robot, givenUp);
     if (!finds.empty()) return finds.front();
     return {robot.x + side, std::min(robot.y, 0.f) - deeper};

@@ -5,7 +5,10 @@
 
 #include "engine/scene/scene.h"
 #include "game/core/data/relic_data_so.h"
+#include "game/core/data/weapon_detail_data_so.h"
 #include "game/progression/world_objects/gambling_machine.h"
+#include "game/ui_hub/upgrades/upgrade_panel.h"
+#include "game/ui_round/choice/weapon_choose_panel.h"
 #include "game/ui_round/relics/relic_choose_panel.h"
 #include "game/ui_round/relics/truck_ability_choose_panel.h"
 #include "game/ui_round/world_objects/gambling_machine_canvas.h"
@@ -58,6 +61,29 @@ bool PickAbility(Driver& driver) {
     return Press(driver, *best->node);
 }
 
+/// The weapon of the highest grade, once all the cards lie face up: the panel may open over the upgrades, where Return
+/// would not reach it.
+bool PickWeapon(Driver& driver) {
+    const auto panel = WeaponChoosePanel::instance;
+    if (!panel || !panel->node->Active() || panel->Closing() || panel->containersList.empty()) return false;
+    const auto grade = [](const WeaponChooseContainer& card) {
+        return card.currentWeaponDetailDataSO ? int(card.currentWeaponDetailDataSO->thisWeaponLevel) : -1;
+    };
+    Ref<WeaponChooseContainer> best;
+    for (Ref<WeaponChooseContainer> card : panel->containersList) {
+        if (!card || !FaceUp(*card)) return false;
+        if (!best || grade(*card) > grade(*best)) best = card;
+    }
+    return Press(driver, *best->node);
+}
+
+/// The upgrade panel, left open under a card that came over it, holds the game once the card is taken.
+bool CloseUpgrades(Driver& driver) {
+    const auto upgrades = UpgradePanel::instance;
+    if (!upgrades || !upgrades->node->Active()) return false;
+    return PressLabel(driver, "Close");
+}
+
 /// A beginner takes the slot machine's free spin and walks away: Return would spin it for ever.
 bool PlaySlotMachine(Driver& driver) {
     const auto window = FindInScene<GamblingMachineCanvas>();
@@ -75,7 +101,9 @@ bool PlaySlotMachine(Driver& driver) {
 
 void AnswerHeld(Driver& driver) {
     Steer({});
-    if (!PlaySlotMachine(driver) && !PickRelic(driver) && !PickAbility(driver)) driver.Press(Key::Return);
+    if (!PlaySlotMachine(driver) && !PickWeapon(driver) && !PickRelic(driver) && !PickAbility(driver) &&
+        !CloseUpgrades(driver))
+        driver.Press(Key::Return);
     driver.Wait(look);
 }
 

@@ -27,6 +27,7 @@ constexpr int mostHeldLooks = 400;  ///< Each answers with a press and some real
 constexpr float dropWhenWaveIsAway = 15;
 constexpr float goHomeBelowLife = 0.5f;
 constexpr float lootReached = 0.5f;
+constexpr float waitForTheRobot = 90;  ///< Game seconds after the last wave.
 constexpr float approach = 0.3f;
 constexpr float drivingPatience = 3;
 constexpr float deepestShaft = 60;  ///< Deeper than that, the blueprint is for a later run with a better tool.
@@ -41,6 +42,7 @@ struct Run {
     int goldBefore = 0;
     int heldLooks = 0;
     bool traded = false;
+    double lastWaveCame = -1;
     std::vector<Vec2> lootGivenUp;
     bool blueprintBarred = false;
     float drivingTo = 1e6f, closest = 1e6f;
@@ -83,8 +85,11 @@ void Run::Look() {
     }
     heldLooks = 0;
     if (!sight::RobotOut()) return InTruck();
+    // A robot that cannot find its way back after the last wave is left to the return, as a player would leave it.
+    if (sight::AllWavesCome() && lastWaveCame < 0) lastWaveCame = Time::Now();
+    if (lastWaveCame >= 0 && Time::Now() - lastWaveCame > waitForTheRobot && PressLabel(driver, "Return")) return;
     Steer(digger.Steering(framesALook * Time::Delta()));
-    report.abilities += UseAbilities(driver, digger.goingHome);
+    UseAbilities(driver, digger.goingHome);
     driver.Frames(framesALook);
 }
 
@@ -105,7 +110,7 @@ void Run::Shop() {
 void Run::InTruck() {
     if (sight::AllWavesCome()) {
         // The run's upgrades end with it; its gold goes to the trader for diamonds.
-        if (!traded) report.diamondsBought += TradeForDiamonds(driver);
+        if (!traded) TradeForDiamonds(driver);
         traded = true;
     } else if (!sight::WaveOn() && sight::Gold() > goldAtLastShopping) {
         Shop();
@@ -159,7 +164,7 @@ void Run::Drop() {
 
 void Run::Wait() {
     Steer({sight::WaveOn() ? FightingDrive() : 0, 0});
-    report.abilities += UseAbilities(driver, false);
+    UseAbilities(driver, false);
     ChooseSpeed(driver, 8);
     driver.Frames(framesALook);
 }

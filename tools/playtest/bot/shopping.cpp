@@ -20,9 +20,14 @@ struct Liking {
     std::string_view stem;
     float appeal;
 };
-/// Beyond the guns: armour, insects with less life, and what brings more diamonds or richer ore.
+/// Beyond the guns: armour, a tool that breaks stone sooner, insects with less life, and what brings more diamonds or
+/// richer ore.
 constexpr Liking liked[] = {{"truckLifeMax", 1.5f},
                             {"truckDamageReduce", 1.5f},
+                            {"manuscriptDamage", 1.5f},
+                            {"drillDamage", 1.5f},
+                            {"impactDamage", 1.5f},
+                            {"particleDamage", 1.5f},
                             {"monsterResearchLifeMultiplier", weaponAppeal},
                             {"diamondAutoSpawnerSpeed", 1.5f},
                             {"diamondAutoSpawnerCount", 1.5f},
@@ -87,6 +92,8 @@ int BuyUpgrades(Driver& driver, const char* openingLabel) {
     for (const float appeal : {weaponAppeal, 0.f}) {
         for (size_t page = 0; page < UpgradePanel::instance->upgradePageMarkList.size(); ++page) {
             bought += BuyOnPage(driver, appeal);
+            // A row may offer weapons on cards over the panel; their own Close would throw the offer away.
+            if (sight::CardsOffered()) return bought;
             driver.Press(Key::E);
             driver.Wait(0.4f);
         }
@@ -96,11 +103,10 @@ int BuyUpgrades(Driver& driver, const char* openingLabel) {
     return bought;
 }
 
-int TradeForDiamonds(Driver& driver) {
+void TradeForDiamonds(Driver& driver) {
     const auto trader = FindInScene<WanderingTrader>();
-    if (!trader || !Press(driver, *trader->node)) return 0;
+    if (!trader || !Press(driver, *trader->node)) return;
     driver.Wait(0.5f);
-    int bought = 0;
     if (PressLabel(driver, "Diamonds")) {
         driver.Wait(0.5f);
         const auto shop = FindInScene<ShopDiamondBuyPanel>();
@@ -109,12 +115,10 @@ int TradeForDiamonds(Driver& driver) {
             if (!Press(driver, *shop->normalDiamondBuyContainer->node)) break;
             driver.Wait(0.2f);
             if (sight::Gold() == gold) break;
-            ++bought;
         }
         PressLabel(driver, "Back");
         driver.Wait(0.3f);
     }
     PressLabel(driver, "Leave");
     driver.Wait(0.5f);
-    return bought;
 }

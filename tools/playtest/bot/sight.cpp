@@ -1,5 +1,7 @@
 #include "playtest/bot/sight.h"
 
+#include <fmt/ranges.h>
+
 #include <ranges>
 
 #include "engine/base/enum_names.h"
@@ -23,10 +25,13 @@
 #include "game/truck/truck_life.h"
 #include "game/truck/weapons/weapon_kinds.h"
 #include "game/truck/weapons/weapons_manager.h"
+#include "game/ui_round/choice/weapon_choose_panel.h"
 #include "game/ui_round/dialogue/dialogue_canvas.h"
 #include "game/ui_round/effects/effect_canvas.h"
 #include "game/ui_round/story_text_panel.h"
 #include "game/ui_round/tutorial/tutorial_target_button_panel.h"
+#include "game/world/rooms/caves.h"
+#include "game/world/rooms/special_room_time_crack.h"
 #include "game/world/tiles/tile_single.h"
 #include "game/world/tiles/tiles_manager.h"
 
@@ -149,6 +154,11 @@ bool StoryShown() {
                                [](Ref<StoryTextPanel> story) { return story->canFadeOut && !story->fadeOut; });
 }
 
+bool CardsOffered() {
+    const auto& panel = WeaponChoosePanel::instance;
+    return panel && panel->node->Active() && !panel->Closing();
+}
+
 bool Talking() { return DialogueCanvas::instance && DialogueCanvas::instance->dialoguing; }
 int Tips() { return EffectCanvas::instance ? int(EffectCanvas::instance->tipsContainerList.size()) : 0; }
 
@@ -170,6 +180,7 @@ std::string Situation() {
         "wave {}, {} monsters in it and {} waiting, all come {}, robot {}, truck at {:.1f} with life {:.2f}",
         monsters.waveIndex, monsters.monstersList.size(), monsters.toActiveMonstersList.size(),
         monsters.allWavesSpawned, RobotOut() ? "out" : "aboard", Truck().x, TruckLife());
+    situation += fmt::format(", weapons {}", fmt::join(WeaponsMounted(), " "));
     // Where the insects are that keep the wave from ending.
     for (Ref<Monster> monster : monsters.monstersList | std::views::take(5)) {
         if (!monster) continue;
@@ -192,6 +203,18 @@ std::optional<Vec2> SurfaceLoot(const std::vector<Vec2>& givenUp) {
     if (found.empty()) return {};
     const float truck = Truck().x;
     return *std::ranges::min_element(found, {}, [&](Vec2 point) { return std::abs(point.x - truck); });
+}
+
+std::optional<Vec2> WayOutOfRoom() {
+    std::vector<Vec2> doors;
+    if (GameManager::instance->minerInCave)
+        for (Ref<CaveExit> exit : FindAllInScene<CaveExit>()) doors.emplace_back(exit->Position());
+    if (GameManager::instance->minerInSpecialRoom)
+        for (Ref<TimeCrackPortal> portal : FindAllInScene<TimeCrackPortal>())
+            if (!portal->directionIn) doors.emplace_back(portal->Position());
+    if (doors.empty()) return {};
+    const Vec2 robot = Robot();
+    return *std::ranges::min_element(doors, {}, [&](Vec2 door) { return Distance(door, robot); });
 }
 
 std::optional<Vec2> Blueprint() {

@@ -51,6 +51,8 @@ std::vector<Ref<Component>> TakenChests();
 
 /// Lines of story over the scene, which a press takes away.
 bool StoryShown();
+/// Weapons are offered on cards.
+bool CardsOffered();
 /// A conversation is on.
 bool Talking();
 /// The hint cards on the screen.
@@ -66,6 +68,9 @@ std::string Situation();
 /// The nearest supply box, chest, nugget or point of experience lying on the surface, which the truck can drive to,
 /// leaving out those given up; empty if none.
 std::optional<Vec2> SurfaceLoot(const std::vector<Vec2>& givenUp);
+
+/// In a cave or a time crack's hidden room, the doorway back to the tiles; empty elsewhere.
+std::optional<Vec2> WayOutOfRoom();
 
 /// The chest of the blueprint, whose room the game marks, while it is not taken.
 std::optional<Vec2> Blueprint();
