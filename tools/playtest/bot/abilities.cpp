@@ -97,9 +97,8 @@ void Aim(Driver& driver, Vec2 target) {
 
 }  // namespace
 
-int UseAbilities(Driver& driver, bool goingHome) {
-    if (!AbilityPanel::instance || sight::Held()) return 0;
-    int used = 0;
+void UseAbilities(Driver& driver, bool goingHome) {
+    if (!AbilityPanel::instance || sight::Held()) return;
     const auto slots = AbilityPanel::instance->containerList;
     for (size_t i = 0; i < slots.size() && i < keyedSlots; ++i) {
         const Ref<AbilityContainer> slot = slots[i];
@@ -110,11 +109,8 @@ int UseAbilities(Driver& driver, bool goingHome) {
             if (Carries(*slot->currentTruckAbilityBase) ? !DrivingOff() : !target) continue;
             driver.Press(DigitKey(int(i) + 1));
             if (target) Aim(driver, *target);
-            ++used;
         } else if (slot->currentDeviceBase && Helps(*slot->currentDeviceBase, goingHome)) {
             driver.Press(DigitKey(int(i) + 1));
-            ++used;
         }
     }
-    return used;
 }

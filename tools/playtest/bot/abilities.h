@@ -6,5 +6,4 @@ class Driver;
 
 /// Presses the digit key of each charged slot whose moment has come: a truck ability on a crowd or a boss in range,
 /// aimed there with the pointer if it asks for an aim; a device where it serves the dig, or the way home.
-/// Returns the number of slots used.
-int UseAbilities(Driver& driver, bool goingHome);
+void UseAbilities(Driver& driver, bool goingHome);

@@ -13,13 +13,11 @@ class Driver;
 struct RunReport {
     std::string planet;
     int waves = 0;
-    float minutes = 0;       ///< Of game time.
-    int gold = 0;            ///< Earned in the run.
-    int diamonds = 0;        ///< Brought home.
-    int finds = 0;           ///< Chests taken.
-    int upgrades = 0;        ///< Levels bought in the run.
-    int abilities = 0;       ///< Presses of the ability bar.
-    int diamondsBought = 0;  ///< From the trader, with the gold left after the last wave.
+    float minutes = 0;  ///< Of game time.
+    int gold = 0;       ///< Earned in the run.
+    int diamonds = 0;   ///< Brought home.
+    int finds = 0;      ///< Chests taken.
+    int upgrades = 0;   ///< Levels bought in the run.
     bool destroyed = false;
     std::vector<std::string> weapons;  ///< The keys of those mounted at its end.
 };

@@ -28,8 +28,9 @@ Vec2 Toward(Vec2 from, Vec2 to) {
 Vec2 Digger::Steering(float seconds) {
     const Vec2 robot = sight::Robot();
     flown.insert(CellAt(robot));
-    goingHome =
-        goingHome || TimeToGoHome(seconds) || sight::BagSpills() || (sight::Lesson() && sight::InBag() >= lessonLoad);
+    // Once the last wave has come there is nothing left to wait for but the way home.
+    goingHome = goingHome || sight::AllWavesCome() || TimeToGoHome(seconds) || sight::BagSpills() ||
+                (sight::Lesson() && sight::InBag() >= lessonLoad);
     // In the lesson the robot hands its gold over beside the truck without boarding, and digs again.
     if (goingHome && sight::Lesson() && sight::InBag() == 0 && Distance(robot, sight::Truck()) < boardingDistance)
         goingHome = false;

@@ -67,7 +67,7 @@ void EquipLoadout(Driver& driver, const std::vector<std::string>& weapons) {
     driver.Wait(look);
 }
 
-/// Spends what is left in the weapon library on the damage of the weapons of the last run, cheapest first.
+/// Spends what is left in the weapon library on tuning the weapons of the last run, row by row.
 int TuneWeapons(Driver& driver, const std::vector<std::string>& weapons) {
     if (weapons.empty() || !PressLabel(driver, "Weapons")) return 0;
     driver.Wait(panelOpens);

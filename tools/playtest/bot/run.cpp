@@ -5,6 +5,7 @@
 #include "engine/base/log.h"
 #include "engine/scene/time.h"
 #include "engine/ui/button.h"
+#include "game/truck/miner_truck.h"
 #include "game/ui_round/hud/small_panels.h"
 #include "playtest/bot/abilities.h"
 #include "playtest/bot/bot.h"
@@ -26,6 +27,9 @@ constexpr int mostHeldLooks = 400;  ///< Each answers with a press and some real
 constexpr float dropWhenWaveIsAway = 15;
 constexpr float goHomeBelowLife = 0.5f;
 constexpr float lootReached = 0.5f;
+constexpr float approach = 0.3f;
+constexpr float drivingPatience = 3;
+constexpr float deepestShaft = 60;  ///< Deeper than that, the blueprint is for a later run with a better tool.
 
 /// The bot's memory of the run under way.
 struct Run {
@@ -37,6 +41,10 @@ struct Run {
     int goldBefore = 0;
     int heldLooks = 0;
     bool traded = false;
+    std::vector<Vec2> lootGivenUp;
+    bool blueprintBarred = false;
+    float drivingTo = 1e6f, closest = 1e6f;
+    float stillFor = 0;  ///< Game seconds of driving without getting nearer.
     std::vector<Ref<Component>> chests;
 
     void Count();
@@ -48,6 +56,11 @@ struct Run {
     void Drop();
     /// Drives over what lies on the surface; false if nothing does.
     bool DriveToLoot();
+    /// Drives over the blueprint's room, from where the robot digs straight down to it; false if it is there.
+    bool DriveOverBlueprint();
+    enum class Driving { On, There, Barred };
+    /// Drives a look's way toward that point of the surface.
+    Driving DriveTo(float x);
     void Wait();
 };
 
@@ -71,7 +84,7 @@ void Run::Look() {
     heldLooks = 0;
     if (!sight::RobotOut()) return InTruck();
     Steer(digger.Steering(framesALook * Time::Delta()));
-    report.abilities += UseAbilities(driver, digger.goingHome);
+    UseAbilities(driver, digger.goingHome);
     driver.Frames(framesALook);
 }
 
@@ -92,24 +105,49 @@ void Run::Shop() {
 void Run::InTruck() {
     if (sight::AllWavesCome()) {
         // The run's upgrades end with it; its gold goes to the trader for diamonds.
-        if (!traded) report.diamondsBought += TradeForDiamonds(driver);
+        if (!traded) TradeForDiamonds(driver);
         traded = true;
     } else if (!sight::WaveOn() && sight::Gold() > goldAtLastShopping) {
         Shop();
     }
     if (TimeToLeave() && PressLabel(driver, "Return")) return;
     if (sight::WaveSecondsLeft() <= dropWhenWaveIsAway) return Wait();
-    if (!DriveToLoot()) Drop();
+    if (!DriveToLoot() && !DriveOverBlueprint()) Drop();
+}
+
+bool Run::DriveOverBlueprint() {
+    const auto blueprint = sight::Blueprint();
+    if (!blueprint || blueprint->y < -deepestShaft || digger.givenUpShaft || blueprintBarred) return false;
+    const MinerTruck& truck = *MinerTruck::instance;
+    const Driving driving = DriveTo(std::clamp(blueprint->x, truck.worldLeftEdge + 1, truck.worldRightEdge - 1));
+    blueprintBarred = driving == Driving::Barred;
+    return driving == Driving::On;
+}
+
+Run::Driving Run::DriveTo(float x) {
+    const float way = x - sight::Truck().x;
+    if (std::abs(way) < lootReached) return Driving::There;
+    // What the truck does not get nearer to, something bars its way to.
+    if (x != drivingTo || std::abs(way) < closest - approach) {
+        drivingTo = x;
+        closest = std::abs(way);
+        stillFor = 0;
+    } else if ((stillFor += framesALook * Time::Delta()) > drivingPatience) {
+        drivingTo = 1e6f;
+        return Driving::Barred;
+    }
+    Steer({way > 0 ? 1.f : -1.f, 0});
+    ChooseSpeed(driver, 2);
+    driver.Frames(framesALook);
+    return Driving::On;
 }
 
 bool Run::DriveToLoot() {
-    const auto loot = sight::SurfaceLoot();
-    const float way = loot ? loot->x - sight::Truck().x : 0;
-    if (std::abs(way) < lootReached) return false;
-    Steer({way > 0 ? 1 : -1, 0});
-    ChooseSpeed(driver, 2);
-    driver.Frames(framesALook);
-    return true;
+    const auto loot = sight::SurfaceLoot(lootGivenUp);
+    if (!loot) return false;
+    const Driving driving = DriveTo(loot->x);
+    if (driving == Driving::Barred) lootGivenUp.push_back(*loot);
+    return driving == Driving::On;
 }
 
 void Run::Drop() {
@@ -121,7 +159,7 @@ void Run::Drop() {
 
 void Run::Wait() {
     Steer({sight::WaveOn() ? FightingDrive() : 0, 0});
-    report.abilities += UseAbilities(driver, false);
+    UseAbilities(driver, false);
     ChooseSpeed(driver, 8);
     driver.Frames(framesALook);
 }

@@ -92,11 +92,10 @@ int BuyUpgrades(Driver& driver, const char* openingLabel) {
     return bought;
 }
 
-int TradeForDiamonds(Driver& driver) {
+void TradeForDiamonds(Driver& driver) {
     const auto trader = FindInScene<WanderingTrader>();
-    if (!trader || !Press(driver, *trader->node)) return 0;
+    if (!trader || !Press(driver, *trader->node)) return;
     driver.Wait(0.5f);
-    int bought = 0;
     if (PressLabel(driver, "Diamonds")) {
         driver.Wait(0.5f);
         const auto shop = FindInScene<ShopDiamondBuyPanel>();
@@ -105,12 +104,10 @@ int TradeForDiamonds(Driver& driver) {
             if (!Press(driver, *shop->normalDiamondBuyContainer->node)) break;
             driver.Wait(0.2f);
             if (sight::Gold() == gold) break;
-            ++bought;
         }
         PressLabel(driver, "Back");
         driver.Wait(0.3f);
     }
     PressLabel(driver, "Leave");
     driver.Wait(0.5f);
-    return bought;
 }

@@ -15,6 +15,7 @@
 #include "game/mining/robot/miner_robot.h"
 #include "game/monsters/monster.h"
 #include "game/monsters/monster_manager.h"
+#include "game/progression/experience/player_experience_manager.h"
 #include "game/progression/money/money_manager.h"
 #include "game/progression/relics/relic_gifts.h"
 #include "game/progression/unlocks/blue_print_and_unlock_manager.h"
@@ -179,15 +180,25 @@ std::string Situation() {
     return situation;
 }
 
-std::optional<Vec2> SurfaceLoot() {
+std::optional<Vec2> SurfaceLoot(const std::vector<Vec2>& givenUp) {
     std::vector<Vec2> found;
     AddLoose(found);
     for (Ref<SupplyBox> box : FindAllInScene<SupplyBox>())
         if (!box->opened) found.push_back(Vec2(box->Position()));
-    std::erase_if(found, [](Vec2 point) { return point.y < surfaceRow; });
+    // On the time crack the insects drop the points of the run's experience.
+    for (Ref<PlayerExperiencePoint> point : FindAllInScene<PlayerExperiencePoint>())
+        if (point->hittedGround) found.push_back(Vec2(point->Position()));
+    std::erase_if(found, [&](Vec2 point) { return point.y < surfaceRow || GivenUp(point, givenUp); });
     if (found.empty()) return {};
     const float truck = Truck().x;
     return *std::ranges::min_element(found, {}, [&](Vec2 point) { return std::abs(point.x - truck); });
+}
+
+std::optional<Vec2> Blueprint() {
+    for (Ref<TreasureMineral> chest : FindAllInScene<TreasureMineral>())
+        if (!chest->got && chest->thisTreasureType == TreasureMineral::TreasureType::BluePrint)
+            return Vec2(chest->Position());
+    return {};
 }
 
 std::vector<Vec2> Finds(Vec2 from, const std::vector<Vec2>& givenUp) {
@@ -197,12 +208,9 @@ std::vector<Vec2> Finds(Vec2 from, const std::vector<Vec2>& givenUp) {
     AddNuggets(found);
     // The station marks the room of the blueprint, which opens new planets: it is worth a long way, and a chest a
     // longer way than ore.
-    std::vector<Vec2> blueprints;
-    for (Ref<TreasureMineral> chest : FindAllInScene<TreasureMineral>())
-        if (!chest->got && chest->thisTreasureType == TreasureMineral::TreasureType::BluePrint)
-            blueprints.emplace_back(chest->Position());
+    const auto blueprint = Blueprint();
     const auto worth = [&](Vec2 point) {
-        if (std::ranges::find(blueprints, point) != blueprints.end()) return blueprintWorth;
+        if (blueprint && Distance(*blueprint, point) < sameSpot) return blueprintWorth;
         return std::ranges::find(chests, point) != chests.end() ? chestWorth : 0.f;
     };
     const auto effort = [&](Vec2 point) { return Distance(point, from) - worth(point); };

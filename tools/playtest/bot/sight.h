@@ -63,8 +63,12 @@ bool PointsAtUpgrades();
 /// A line on the state of the run, for a failure's message.
 std::string Situation();
 
-/// The nearest supply box, chest or nugget lying on the surface, which the truck can drive to; empty if none.
-std::optional<Vec2> SurfaceLoot();
+/// The nearest supply box, chest, nugget or point of experience lying on the surface, which the truck can drive to,
+/// leaving out those given up; empty if none.
+std::optional<Vec2> SurfaceLoot(const std::vector<Vec2>& givenUp);
+
+/// The chest of the blueprint, whose room the game marks, while it is not taken.
+std::optional<Vec2> Blueprint();
 
 /// The shown ore, nuggets and chests that the robot could fetch, nearest first, leaving out those given up.
 std::vector<Vec2> Finds(Vec2 from, const std::vector<Vec2>& givenUp);

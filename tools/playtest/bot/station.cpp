@@ -55,8 +55,9 @@ bool PanelOfTheHaul() {
     return canvas && canvas->roundLootPanel && canvas->roundLootPanel->Active();
 }
 
-/// A beginner who keeps losing the truck takes the one that lasts longest, then the one with most guns.
-constexpr std::string_view trucksLiked[] = {"beast", "threeHands", "berserker", "wolf"};
+/// A beginner who keeps losing the truck takes the one that lasts longest, then the one with most guns, and leaves
+/// the one with less life for last.
+constexpr std::string_view trucksLiked[] = {"beast", "threeHands", "wolf", "berserker"};
 
 /// Takes the most liked truck that is unlocked, and the newest mining tool.
 void ChooseTruckAndTool(Driver& driver) {
@@ -150,5 +151,6 @@ void Depart(Driver& driver) {
 
 std::string PlanetName() {
     const int index = PlayerPrefsManager::StoredLevel();
+    if (index == SpaceMainCanvas::timeCrackIndex) return "timeCrack";
     return index >= 0 && index < int(std::size(planetNames)) ? planetNames[index] : fmt::format("level {}", index + 1);
 }
