@@ -6,7 +6,7 @@
 namespace {
 
 /// A scene loaded from the menu for the first time in a launch: its templates and what they use read, its objects
-/// built and started, and the rest of the frame in which that happens.
+/// built and started, and the rest of the frame in which that happens. The menu's own load is part of the launch.
 void BM_LoadScene(benchmark::State& state, const char* scene) {
     Driver game;
     for (auto _ : state) {
@@ -20,10 +20,10 @@ void BM_LoadScene(benchmark::State& state, const char* scene) {
     }
     if (Service<Scene>().Name() != scene) state.SkipWithError("the scene did not load");
 }
-BENCHMARK_CAPTURE(BM_LoadScene, Menu, "Menu")->Unit(benchmark::kMillisecond)->Iterations(10);
 BENCHMARK_CAPTURE(BM_LoadScene, Space, "Space")->Unit(benchmark::kMillisecond)->Iterations(10);
 BENCHMARK_CAPTURE(BM_LoadScene, Planet, "Planet")->Unit(benchmark::kMillisecond)->Iterations(10);
 BENCHMARK_CAPTURE(BM_LoadScene, Surface, "Surface")->Unit(benchmark::kMillisecond)->Iterations(10);
+BENCHMARK_CAPTURE(BM_LoadScene, StripWorld, "StripWorld")->Unit(benchmark::kMillisecond)->Iterations(10);
 
 /// The same scene loaded again, with what it uses already read.
 void BM_ReloadScene(benchmark::State& state, const char* scene) {
