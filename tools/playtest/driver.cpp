@@ -4,6 +4,9 @@
 #include <cstdlib>
 #include <ctime>
 #include <fstream>
+#ifdef __GLIBC__
+#include <malloc.h>
+#endif
 
 #include "engine/app/application.h"
 #include "engine/app/window.h"
@@ -133,6 +136,9 @@ void Driver::TimedFrame() {
 Driver::Timings Driver::TakeTimings() {
     Timings taken = std::exchange(timings, {});
     taken.residentMb = StatusMegabytes("VmRSS");
+#ifdef __GLIBC__
+    taken.heapMb = double(mallinfo2().uordblks) / (1 << 20);
+#endif
     taken.peakMb = StatusMegabytes("VmHWM");
     return taken;
 }

@@ -56,6 +56,7 @@ public:
         double slowestPicture = 0;
         std::string slowestScene;
         double residentMb = 0, peakMb = 0;
+        double heapMb = 0;  ///< In use by the program's allocations, where the C library tells.
     };
     bool timed = false;
     Timings TakeTimings();

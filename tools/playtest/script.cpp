@@ -230,10 +230,11 @@ void Carry(Line& line) {
         const Driver::Timings timings = line.driver.TakeTimings();
         line.out << fmt::format(
             "  frames {} ({} at scene loads), {} over 16 ms ({} by the wall clock), slowest {:.1f} ms ({:.1f} by the "
-            "wall clock) at frame {} ({}, {} steps, picture {:.1f} ms); resident {:.0f} MB, peak {:.0f} MB\n",
+            "wall clock) at frame {} ({}, {} steps, picture {:.1f} ms); resident {:.0f} MB, peak {:.0f} MB, heap "
+            "{:.1f} MB\n",
             timings.frames, timings.loads, timings.overBudget, timings.overBudgetWall, timings.slowest,
             timings.slowestWall, timings.slowestAt, timings.slowestScene, timings.slowestSteps, timings.slowestPicture,
-            timings.residentMb, timings.peakMb);
+            timings.residentMb, timings.peakMb, timings.heapMb);
     }
     if (const auto errors = line.driver.TakeErrors(); !errors.empty()) Fail("an error was logged: {}", errors[0]);
 }

@@ -22,7 +22,12 @@ void ColliderGrid::Erase(Collider& collider) {
     members.back()->filing.inMembers = collider.filing.inMembers;
     members[collider.filing.inMembers] = members.back();
     members.pop_back();
-    if (members.empty()) reach = {};
+    if (members.empty()) {
+        // As a scene goes, so does the room that its crowds took in the buckets, which would otherwise stay with the
+        // launch and grow a little with every run. A search of an empty grid reads no bucket.
+        reach = {};
+        buckets = {};
+    }
 }
 
 int ColliderGrid::ChooseBucket(const Bounds& bounds) {

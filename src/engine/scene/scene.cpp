@@ -1,5 +1,9 @@
 #include "engine/scene/scene.h"
 
+#ifdef __GLIBC__
+#include <malloc.h>
+#endif
+
 #include "engine/scene/cloner.h"
 #include "engine/scene/step_list.h"
 
@@ -60,8 +64,14 @@ void Scene::RunSteps(Handler handler) {
 void Scene::EndFrame() {
     StartPending();
     FlushDestruction();
-    if (const auto next = std::exchange(requested, {})) Switch(*next);
+    const auto next = std::exchange(requested, {});
+    if (next) Switch(*next);
     graveyard.clear();
+#ifdef __GLIBC__
+    // The old scene's memory goes back to the system: kept, its scattered free pieces would make the process a little
+    // larger with every run.
+    if (next) malloc_trim(0);
+#endif
 }
 
 void Scene::FlushDestruction() {
