@@ -11,6 +11,7 @@
 #include "game/ui_round/choice/weapon_choose_panel.h"
 #include "game/ui_round/relics/relic_choose_panel.h"
 #include "game/ui_round/relics/truck_ability_choose_panel.h"
+#include "game/ui_round/summary/player_data_file_experience_panel.h"
 #include "game/ui_round/world_objects/gambling_machine_canvas.h"
 #include "playtest/bot/hands.h"
 #include "playtest/bot/sight.h"
@@ -109,7 +110,11 @@ void AnswerHeld(Driver& driver) {
 
 void LeaveSummary(Driver& driver) {
     Steer({});
+    int level = -1;
     for (float waited = 0; !sight::AtStation(); waited += look) {
+        // Every level that the experience bar gains shows its card for a while: patience counts from the last.
+        const auto bar = PlayerDataFileExperiencePanel::instance;
+        if (bar && bar->currentLevel != std::exchange(level, bar->currentLevel)) waited = 0;
         if (waited > patience)
             Fail("the summary does not lead back to the station; on screen: {}", fmt::join(driver.Texts(), " | "));
         // A card (a level, a blueprint) may lie over the summary: Return takes it.
