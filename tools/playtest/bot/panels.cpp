@@ -102,8 +102,9 @@ bool PlaySlotMachine(Driver& driver) {
 
 void AnswerHeld(Driver& driver) {
     Steer({});
+    // A found blueprint's card may come over the upgrade panel, whose Close it covers.
     if (!PlaySlotMachine(driver) && !PickWeapon(driver) && !PickRelic(driver) && !PickAbility(driver) &&
-        !CloseUpgrades(driver))
+        !PressLabel(driver, "Take it") && !CloseUpgrades(driver))
         driver.Press(Key::Return);
     driver.Wait(look);
 }
