@@ -8,6 +8,7 @@
 #include "game/core/data/weapon_detail_data_so.h"
 #include "game/progression/world_objects/gambling_machine.h"
 #include "game/ui_hub/upgrades/upgrade_panel.h"
+#include "game/ui_round/choice/devices_choose_panel.h"
 #include "game/ui_round/choice/weapon_choose_panel.h"
 #include "game/ui_round/relics/relic_choose_panel.h"
 #include "game/ui_round/relics/truck_ability_choose_panel.h"
@@ -78,6 +79,16 @@ bool PickWeapon(Driver& driver) {
     return Press(driver, *best->node);
 }
 
+/// The first device card that lies face up: with a single device left to offer, Return may rest on Reroll and deal
+/// the same card for ever.
+bool PickDevice(Driver& driver) {
+    const auto panel = DevicesChoosePanel::instance;
+    if (!panel || !panel->node->Active() || panel->Closing()) return false;
+    for (Ref<DeviceChooseContainer> card : panel->containerList)
+        if (card && FaceUp(*card)) return Press(driver, *card->node);
+    return false;
+}
+
 /// The upgrade panel, left open under a card that came over it, holds the game once the card is taken.
 bool CloseUpgrades(Driver& driver) {
     const auto upgrades = UpgradePanel::instance;
@@ -104,7 +115,7 @@ void AnswerHeld(Driver& driver) {
     Steer({});
     // A found blueprint's card may come over the upgrade panel, whose Close it covers.
     if (!PlaySlotMachine(driver) && !PickWeapon(driver) && !PickRelic(driver) && !PickAbility(driver) &&
-        !PressLabel(driver, "Take it") && !CloseUpgrades(driver))
+        !PickDevice(driver) && !PressLabel(driver, "Take it") && !CloseUpgrades(driver))
         driver.Press(Key::Return);
     driver.Wait(look);
 }

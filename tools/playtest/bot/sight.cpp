@@ -218,10 +218,12 @@ std::optional<Vec2> WayOutOfRoom() {
 }
 
 std::optional<Vec2> Blueprint() {
+    std::optional<Vec2> shallowest;
     for (Ref<TreasureMineral> chest : FindAllInScene<TreasureMineral>())
-        if (!chest->got && chest->thisTreasureType == TreasureMineral::TreasureType::BluePrint)
-            return Vec2(chest->Position());
-    return {};
+        if (!chest->got && chest->thisTreasureType == TreasureMineral::TreasureType::BluePrint &&
+            (!shallowest || chest->Position().y > shallowest->y))
+            shallowest = Vec2(chest->Position());
+    return shallowest;
 }
 
 std::vector<Vec2> Finds(Vec2 from, const std::vector<Vec2>& givenUp) {
