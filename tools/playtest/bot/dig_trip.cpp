@@ -1,7 +1,5 @@
 // One trip of the robot: out of the truck, to the finds it sees, and home again.
 
-#include <fmt/ranges.h>
-
 #include "engine/base/log.h"
 #include "engine/scene/time.h"
 #include "playtest/bot/bot.h"
@@ -13,10 +11,8 @@
 
 namespace {
 
-constexpr int framesALook = 3;
 constexpr float dropPatience = 3;  ///< Game seconds for the robot to leave the truck.
 constexpr float homePatience = 90;
-constexpr int mostHeldLooks = 400;
 
 }  // namespace
 
@@ -28,16 +24,10 @@ void BotDig(Driver& driver, float seconds) {
         if (!driver.Until(sight::RobotOut, dropPatience)) Fail("the robot does not leave the truck");
     }
     const double began = Time::Now();
-    int heldLooks = 0;
+    HeldAnswers held;
     while (driver.Running() && sight::RobotOut() && !sight::RunOver()) {
         // A chest or a blueprint found on the way holds the game, whose clock stands meanwhile.
-        if (sight::Held()) {
-            if (++heldLooks > mostHeldLooks)
-                Fail("the game stays held; on screen: {}", fmt::join(driver.Texts(), " | "));
-            AnswerHeld(driver);
-            continue;
-        }
-        heldLooks = 0;
+        if (held.Answer(driver, sight::Held())) continue;
         const double dug = Time::Now() - began;
         if (dug > seconds + homePatience) Fail("the robot does not find its way home: {}", sight::Situation());
         digger.goingHome = digger.goingHome || dug > seconds;

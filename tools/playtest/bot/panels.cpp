@@ -22,6 +22,7 @@ namespace {
 
 constexpr float patience = 60;
 constexpr float look = 0.3f;
+constexpr int mostHeldLooks = 400;  ///< Each answers with a press and some real time.
 
 }  // namespace
 
@@ -118,6 +119,16 @@ void AnswerHeld(Driver& driver) {
         !PickDevice(driver) && !PressLabel(driver, "Take it") && !CloseUpgrades(driver))
         driver.Press(Key::Return);
     driver.Wait(look);
+}
+
+bool HeldAnswers::Answer(Driver& driver, bool held) {
+    if (!held) {
+        looks = 0;
+        return false;
+    }
+    if (++looks > mostHeldLooks) Fail("the game stays held; on screen: {}", fmt::join(driver.Texts(), " | "));
+    AnswerHeld(driver);
+    return true;
 }
 
 void LeaveSummary(Driver& driver) {
