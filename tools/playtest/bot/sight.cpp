@@ -180,6 +180,10 @@ std::string Situation() {
         "wave {}, {} monsters in it and {} waiting, all come {}, robot {}, truck at {:.1f} with life {:.2f}",
         monsters.waveIndex, monsters.monstersList.size(), monsters.toActiveMonstersList.size(),
         monsters.allWavesSpawned, RobotOut() ? "out" : "aboard", Truck().x, TruckLife());
+    const GameManager& game = *GameManager::instance;
+    situation += fmt::format(", {} and {}{}{}", EnumName(game.thisGameState), EnumName(monsters.thisMonsterState),
+                             game.minerInCave ? ", robot in the cave" : "",
+                             game.minerInSpecialRoom ? ", robot in a hidden room" : "");
     situation += fmt::format(", weapons {}", fmt::join(WeaponsMounted(), " "));
     // Where the insects are that keep the wave from ending.
     for (Ref<Monster> monster : monsters.monstersList | std::views::take(5)) {
