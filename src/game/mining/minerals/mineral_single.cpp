@@ -120,8 +120,8 @@ void MineralSingle::WaitForRobot() {
 }
 
 void MineralSingle::KeepWithinReach() {
-    // Nothing passes the world's ends, where a boss's fan of nuggets lands and where insects are shot from the truck
-    // at its end: out there they would pile up beyond the truck for the rest of the run.
+    // Neither the truck nor the robot passes the world's ends, where a boss's fan of nuggets may land and insects shot
+    // from the truck at an end drop theirs: out there they would pile up, out of reach, for the rest of the run.
     const auto truck = MinerTruck::instance;
     if (!truck || Position().y < belowTheWorld) return;
     const Vec3 within = truck->FixPos(Position());
