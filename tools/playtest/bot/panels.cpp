@@ -8,7 +8,6 @@
 #include "game/core/data/weapon_detail_data_so.h"
 #include "game/progression/world_objects/gambling_machine.h"
 #include "game/ui_hub/upgrades/upgrade_panel.h"
-#include "game/ui_round/choice/devices_choose_panel.h"
 #include "game/ui_round/choice/weapon_choose_panel.h"
 #include "game/ui_round/relics/relic_choose_panel.h"
 #include "game/ui_round/relics/truck_ability_choose_panel.h"
@@ -63,14 +62,6 @@ bool PickAbility(Driver& driver) {
     return Press(driver, *best->node);
 }
 
-/// The first device offered, once its cards are dealt: Return would press Reroll when the pointer rests on it.
-bool PickDevice(Driver& driver) {
-    const auto panel = DevicesChoosePanel::instance;
-    if (!panel || !panel->node->Active() || panel->Closing() || panel->containerList.empty()) return false;
-    const Ref<DeviceChooseContainer> first = panel->containerList.front();
-    return first && first->node->Active() && Press(driver, *first->node);
-}
-
 /// The weapon of the highest grade, once all the cards lie face up: the panel may open over the upgrades, where Return
 /// would not reach it.
 bool PickWeapon(Driver& driver) {
@@ -113,7 +104,7 @@ void AnswerHeld(Driver& driver) {
     Steer({});
     // A found blueprint's card may come over the upgrade panel, whose Close it covers.
     if (!PlaySlotMachine(driver) && !PickWeapon(driver) && !PickRelic(driver) && !PickAbility(driver) &&
-        !PickDevice(driver) && !PressLabel(driver, "Take it") && !CloseUpgrades(driver))
+        !PressLabel(driver, "Take it") && !CloseUpgrades(driver))
         driver.Press(Key::Return);
     driver.Wait(look);
 }
