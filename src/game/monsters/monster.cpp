@@ -266,15 +266,20 @@ void Monster::ExitAttackState() {
 
 void Monster::Attack() {
     if (TruckHidden()) return;
+    if (AttackCycle() && distanceToTank > attackRange + truckReach) ExitAttackState();
+    SetPosition(attackStayPos + dirToTank * attackPosCurve.Evaluate(attackTimer) * moveDistance);
+    if (Position().y <= 0) Rise(moveSpeed);
+}
+
+bool Monster::AttackCycle() {
     attackTimer += Time::Delta() * attackSpeed * monsterBodySpeed;
     if (attackTimer > 1) {
         attackTimer = -attackReadyTime;
         attackDone = false;
-        if (distanceToTank > attackRange + truckReach) ExitAttackState();
+        return true;
     }
     if (attackTimer > 0.75f && !std::exchange(attackDone, true)) AttackPoint();
-    SetPosition(attackStayPos + dirToTank * attackPosCurve.Evaluate(attackTimer) * moveDistance);
-    if (Position().y <= 0) Rise(moveSpeed);
+    return false;
 }
 
 void Monster::AttackPoint() {
