@@ -266,20 +266,15 @@ void Monster::ExitAttackState() {
 
 void Monster::Attack() {
     if (TruckHidden()) return;
-    if (AttackCycle() && distanceToTank > attackRange + truckReach) ExitAttackState();
-    SetPosition(attackStayPos + dirToTank * attackPosCurve.Evaluate(attackTimer) * moveDistance);
-    if (Position().y <= 0) Rise(moveSpeed);
-}
-
-bool Monster::AttackCycle() {
     attackTimer += Time::Delta() * attackSpeed * monsterBodySpeed;
     if (attackTimer > 1) {
         attackTimer = -attackReadyTime;
         attackDone = false;
-        return true;
+        if (distanceToTank > attackRange + truckReach) ExitAttackState();
     }
     if (attackTimer > 0.75f && !std::exchange(attackDone, true)) AttackPoint();
-    return false;
+    SetPosition(attackStayPos + dirToTank * attackPosCurve.Evaluate(attackTimer) * moveDistance);
+    if (Position().y <= 0) Rise(moveSpeed);
 }
 
 void Monster::AttackPoint() {

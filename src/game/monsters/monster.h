@@ -180,8 +180,6 @@ public:
 
 protected:
     static bool TruckHidden();
-    /// One step of the attack's timer, whose blow (`AttackPoint`) falls at 0.75. True when a cycle has just ended.
-    bool AttackCycle();
     /// -1 or 1 along x.
     float SideOfTruck() const { return inTruckRight() ? -1.f : 1.f; }
     void EnterAttackIfInReach();

@@ -48,13 +48,4 @@ void MonsterJumper::Cling() {
     stickOffset = Position() - TruckPosition();
     fixSpeedWithScaling = true;
     MeleeAttack();
-    attackTimer = -attackReadyTime;
-    attackDone = false;
-}
-
-void MonsterJumper::StickToTruck() {
-    Monster::StickToTruck();
-    // A rider that only rode would outlast a truck whose weapons cannot reach it, as the top gun cannot, and its wave
-    // would never end: so it goes on biting.
-    if (!TruckHidden()) AttackCycle();
 }

@@ -18,7 +18,7 @@ public:
     void MoveToTank() override;
 };
 
-/// Leaps at the truck, bites as it lands, and rides it from then on, biting as others do.
+/// Leaps at the truck, bites once, and rides it from then on.
 class MonsterJumper : public Monster {
 public:
     bool beginJump = false;
@@ -26,7 +26,6 @@ public:
 
     void ExitAttackState() override;
     void WalkingToTank() override;
-    void StickToTruck() override;
 
 private:
     void Cling();
