@@ -22,7 +22,11 @@ bool OnOffer(Ref<Node> card) { return card && !card->Get<ContainerChooseEffect>(
 void ChoicePanel::SubmitCards() {
     const bool secondIsLeft = cards.size() > 1 && OnOffer(cards[1]);
     const auto preferred = secondIsLeft ? cards.begin() + 1 : std::ranges::find_if(cards, OnOffer);
-    if (preferred != cards.end()) (*preferred)->Get<ControllerInteractiveButton>()->navigationButton = true;
+    if (preferred != cards.end()) {
+        (*preferred)->Get<ControllerInteractiveButton>()->navigationButton = true;
+        // The card takes the focus from whatever had it while the cards were dealt, such as the reroll button.
+        ControllerSelectPanel::instance->currentSelectedButton = nullptr;
+    }
     SubmitButtons();
 }
 

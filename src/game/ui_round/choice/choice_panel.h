@@ -21,7 +21,7 @@ public:
 
     /// From then on it takes no pick and no press.
     bool Closing() const { return closing; }
-    /// Hands the buttons to the focus navigation, preferring the second card, or the first that is left.
+    /// Hands the buttons to the focus navigation, with the focus on the second card, or the first that is left.
     void SubmitCards();
 
 protected:
