@@ -51,12 +51,29 @@ const Data* Resources::Document(std::string_view path) {
     return file ? &documents.emplace(path, Data::FromFile(*file, name)).first->second : nullptr;
 }
 
-Resource* Resources::TryLoad(const ClassInfo& info, std::string_view path) {
+std::optional<Data> Resources::TakeDocument(std::string_view path) {
+    const auto known = documents.find(path);
+    if (known == documents.end()) {
+        const std::string name = fmt::format("{}.yaml", path);
+        const auto file = Service<AssetFolders>().Find(name);
+        return file ? std::optional(Data::FromFile(*file, name)) : std::nullopt;
+    }
+    Data taken = std::move(known->second);
+    documents.erase(known);
+    return taken;
+}
+
+Resource* Resources::Known(const ClassInfo& info, std::string_view path) const {
     if (const auto known = byPath.find(path); known != byPath.end()) {
         for (Resource* resource : known->second) {
             if (resource->Class().IsA(info)) return resource;
         }
     }
+    return nullptr;
+}
+
+Resource* Resources::TryLoad(const ClassInfo& info, std::string_view path) {
+    if (Resource* known = Known(info, path)) return known;
     if (auto object = info.load ? info.load(path) : nullptr) {
         info.Stamp(*object);
         return Keep(std::move(object), path);
@@ -79,6 +96,11 @@ Resource& Resources::Load(const ClassInfo& info, std::string_view path) {
 std::vector<Resource*> Resources::LoadAll(const ClassInfo& info, std::string_view folder) {
     std::vector<Resource*> found;
     for (const std::string& path : Service<AssetFolders>().List(folder, ".yaml")) {
+        // What is loaded already needs no second look at its file, which a template no longer keeps.
+        if (Resource* known = Known(info, path)) {
+            found.push_back(known);
+            continue;
+        }
         const Data* entry = ClassEntry(*Document(path));
         const bool wanted = entry ? ClassInfo::Find(entry->Key())->IsA(info) : info.load != nullptr;
         if (Resource* resource = wanted ? TryLoad(info, path) : nullptr) found.push_back(resource);
