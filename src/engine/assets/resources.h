@@ -50,6 +50,7 @@ public:
     void UnloadAll();
 
 private:
+    static std::optional<Data> ReadDocument(std::string_view path);
     Resource* Known(const ClassInfo& info, std::string_view path) const;
     Resource* Keep(std::unique_ptr<Object> object, std::string_view path);
     Resource* LoadDataAsset(std::string_view path);

@@ -165,8 +165,8 @@ private:
 };
 
 std::unique_ptr<Template> Template::FromPath(std::string_view path) {
-    // The template keeps its file until its tree is built, and then the tree alone: the parsed file, kept besides,
-    // was as large again.
+    // The template keeps its parsed file until its tree is built, and then the tree alone. Left in the resources
+    // as well, the file would stay for the launch, never read again.
     std::optional<Data> document = Service<Resources>().TakeDocument(path);
     return document ? FromData(std::move(*document), Split(path, '/').back()) : nullptr;
 }
