@@ -1,8 +1,9 @@
-#include <malloc.h>
-
 #include "engine/physics/body.h"
 #include "engine/physics/queries.h"
 #include "support/scene_test.h"
+#ifdef __GLIBC__
+#include <malloc.h>
+#endif
 
 namespace {
 
