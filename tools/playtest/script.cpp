@@ -234,8 +234,8 @@ void Carry(Line& line) {
         const Driver::Timings timings = line.driver.TakeTimings();
         line.out << fmt::format(
             "  frames {} ({} at scene loads), {} over 16 ms ({} by the wall clock), slowest {:.1f} ms ({:.1f} by the "
-            "wall clock) at frame {} ({}, {} steps, picture {:.1f} ms); resident {:.0f} MB, peak {:.0f} MB, heap "
-            "{:.1f} MB\n",
+            "wall clock) at frame {} ({}, {} steps, picture {:.1f} ms); resident {:.1f} MB, peak {:.1f} MB, heap "
+            "{:.2f} MB\n",
             timings.frames, timings.loads, timings.overBudget, timings.overBudgetWall, timings.slowest,
             timings.slowestWall, timings.slowestAt, timings.slowestScene, timings.slowestSteps, timings.slowestPicture,
             timings.residentMb, timings.peakMb, timings.heapMb);
