@@ -64,18 +64,26 @@ bool PickAbility(Driver& driver) {
     return Press(driver, *best->node);
 }
 
+/// The weapons whose cards say that they reach only the insects on the ground, or only those overhead.
+constexpr std::string_view partReach[] = {"gear", "gasolineBarrel", "topGun"};
+
+bool ReachesAll(std::string_view weapon) { return std::ranges::find(partReach, weapon) == std::end(partReach); }
+
 /// The weapon of the highest grade, once all the cards lie face up: the panel may open over the upgrades, where Return
-/// would not reach it.
+/// would not reach it. A truck that carries no weapon for every insect yet takes one first, as a beginner who reads the
+/// cards would: alone, a gear leaves the fliers at its cab, and a top gun the walkers at its wheels.
 bool PickWeapon(Driver& driver) {
     const auto panel = WeaponChoosePanel::instance;
     if (!panel || !panel->node->Active() || panel->Closing() || panel->containersList.empty()) return false;
-    const auto grade = [](const WeaponChooseContainer& card) {
-        return card.currentWeaponDetailDataSO ? int(card.currentWeaponDetailDataSO->thisWeaponLevel) : -1;
+    const bool covered = std::ranges::any_of(sight::WeaponsMounted(), ReachesAll);
+    const auto worth = [covered](const WeaponChooseContainer& card) {
+        const int grade = card.currentWeaponDetailDataSO ? int(card.currentWeaponDetailDataSO->thisWeaponLevel) : -1;
+        return std::pair(covered || ReachesAll(card.weaponName), grade);
     };
     Ref<WeaponChooseContainer> best;
     for (Ref<WeaponChooseContainer> card : panel->containersList) {
         if (!card || !FaceUp(*card)) return false;
-        if (!best || grade(*card) > grade(*best)) best = card;
+        if (!best || worth(*card) > worth(*best)) best = card;
     }
     return Press(driver, *best->node);
 }
