@@ -40,16 +40,22 @@ float RelicWorth(const RelicChooseContainer& card) {
     return 2 * float(relic.thisRelicDataSOType) + (relic.targetWeaponType == WeaponType::Empty ? 1 : 0);
 }
 
-/// Presses the best of the relic cards once all lie face up; false if there are none to press.
+/// Presses the card worth most, the first of equals, once all lie face up; false while one does not.
+template <class Card, class Worth>
+bool PressBest(Driver& driver, const std::vector<Ref<Card>>& cards, Worth worth) {
+    Ref<Card> best;
+    for (Ref<Card> card : cards) {
+        if (!card || !FaceUp(*card)) return false;
+        if (!best || worth(*card) > worth(*best)) best = card;
+    }
+    return Press(driver, *best->node);
+}
+
+/// The best of the relic cards; false if there are none to press.
 bool PickRelic(Driver& driver) {
     const auto panel = RelicChoosePanel::instance;
     if (!panel || !panel->node->Active() || panel->Closing() || panel->containerList.empty()) return false;
-    Ref<RelicChooseContainer> best;
-    for (Ref<RelicChooseContainer> card : panel->containerList) {
-        if (!card || !FaceUp(*card)) return false;
-        if (!best || RelicWorth(*card) > RelicWorth(*best)) best = card;
-    }
-    return Press(driver, *best->node);
+    return PressBest(driver, panel->containerList, RelicWorth);
 }
 
 /// The next level of an ability the truck has, else the first offered.
@@ -80,12 +86,7 @@ bool PickWeapon(Driver& driver) {
         const int grade = card.currentWeaponDetailDataSO ? int(card.currentWeaponDetailDataSO->thisWeaponLevel) : -1;
         return std::pair(covered || ReachesAll(card.weaponName), grade);
     };
-    Ref<WeaponChooseContainer> best;
-    for (Ref<WeaponChooseContainer> card : panel->containersList) {
-        if (!card || !FaceUp(*card)) return false;
-        if (!best || worth(*card) > worth(*best)) best = card;
-    }
-    return Press(driver, *best->node);
+    return PressBest(driver, panel->containersList, worth);
 }
 
 /// The first device card that lies face up: with a single device left to offer, Return may rest on Reroll and deal
