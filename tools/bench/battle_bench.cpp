@@ -96,6 +96,14 @@ void Fingerprint(const Frame& frame, uint64_t& hash) {
     for (const Frame::Pass& pass : frame.passes) add(pass.shapes);
 }
 
+/// The part of a frame that BM_BuildFrame times, apart so that a profile can count it alone.
+[[gnu::noinline]] Frame& DrawFrame() {
+    Service<Clocks>().BeginPicture();
+    Frame& frame = Service<Graphics>().BuildFrame();
+    Service<Ui>().Draw(frame.overlay);
+    return frame;
+}
+
 /// The processor's share of drawing a frame of that battle, the interface included: culling, sorting and batching
 /// what the camera sees. The battle goes on between the frames drawn. A frame drawn first, untimed, makes the glyphs
 /// and the buffers that every later frame finds ready.
@@ -114,10 +122,7 @@ void BM_BuildFrame(benchmark::State& state) {
         Service<Ui>().LayOut();
         state.ResumeTiming();
 
-        Service<Clocks>().BeginPicture();
-        Frame& frame = Service<Graphics>().BuildFrame();
-        Service<Ui>().Draw(frame.overlay);
-
+        const Frame& frame = DrawFrame();
         quads = double(frame.overlay.Quads().size());
         calls = double(frame.overlay.Batches().size());
         for (const Frame::Pass& pass : frame.passes) {

@@ -8,11 +8,15 @@ Bounds SpriteRenderer::WorldBounds() const {
 }
 
 bool SpriteRenderer::MayShowIn(const Bounds& view) {
-    return sprite && Enclose(Flipped(node->DrawnPose()), LocalRect()).Overlaps(view);
+    if (!sprite) return false;
+    const Pose& pose = node->DrawnPose();
+    if (flipX || flipY) return Enclose(Flipped(pose), LocalRect()).Overlaps(view);
+    return Enclose(pose, LocalRect()).Overlaps(view);
 }
 
 void SpriteRenderer::Draw(DrawList& list) {
-    list.transform = Flipped(node->DrawnPose());
+    list.transform = node->DrawnPose();
+    Flip(list.transform);
     switch (drawMode) {
         case DrawMode::Stretched: return list.AddSprite(*sprite, LocalRect(), GetPaint());
         case DrawMode::Sliced: return list.AddSliced(*sprite, LocalRect(), GetPaint(), 1 / pixelsPerUnit);
@@ -25,9 +29,13 @@ Bounds SpriteRenderer::LocalRect() const {
     return sprite->AroundPivot({size.x == 0 ? own.x : size.x, size.y == 0 ? own.y : size.y});
 }
 
-Pose SpriteRenderer::Flipped(Pose pose) const {
+void SpriteRenderer::Flip(Pose& pose) const {
     if (flipX) pose.axes[0] = -pose.axes[0];
     if (flipY) pose.axes[1] = -pose.axes[1];
+}
+
+Pose SpriteRenderer::Flipped(Pose pose) const {
+    Flip(pose);
     return pose;
 }
 

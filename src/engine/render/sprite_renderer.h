@@ -24,6 +24,7 @@ public:
 private:
     /// Before flipping.
     Bounds LocalRect() const;
+    void Flip(Pose& pose) const;
     Pose Flipped(Pose pose) const;
 };
 

@@ -233,6 +233,7 @@ private:
     Motion motion;
     mutable uint32_t drawnPicture = 0;
     mutable bool drawnBlended = false;
+    mutable bool drawnPlain = true;  ///< The drawn axes are the identity.
     mutable Pose drawn;
     mutable Node* copy = nullptr;  ///< While the node is being cloned.
 };
