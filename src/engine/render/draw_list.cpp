@@ -17,6 +17,8 @@ DrawList::Style StyleOf(const Paint& paint, DrawList::Fill fill = DrawList::Fill
 using Four = float __attribute__((vector_size(16)));
 using FourInts = int __attribute__((vector_size(16)));
 
+bool AllTrue(FourInts test) { return (test[0] & test[1] & test[2] & test[3]) != 0; }
+
 /// Corners that differ only by rounding, as those of neighbouring tiles do, become equal, so no crack opens: each is
 /// rounded to a 2048th. std::floor without the newer instruction sets is a long sequence; within the range of int,
 /// truncation is exact and only needs a step down for negative fractions.
@@ -25,15 +27,23 @@ Four Weld(Four values) {
     const Four scaled = values * grid + 0.5f;
     Four floored = __builtin_convertvector(__builtin_convertvector(scaled, FourInts), Four);
     floored += __builtin_convertvector(floored > scaled, Four);  // A true comparison is -1.
-    for (int i = 0; i < 4; ++i) {
-        if (!(std::abs(scaled[i]) < 2e9f)) [[unlikely]]
-            floored[i] = std::floor(scaled[i]);
+    if (!AllTrue(scaled < 2e9f && scaled > -2e9f)) [[unlikely]] {
+        for (int i = 0; i < 4; ++i) floored[i] = std::floor(scaled[i]);
     }
     return floored / grid;
 }
 
 float Least(Four v) { return std::min(std::min(v[0], v[1]), std::min(v[2], v[3])); }
 float Most(Four v) { return std::max(std::max(v[0], v[1]), std::max(v[2], v[3])); }
+
+/// ToBytes, for the four channels at once.
+std::array<uint8_t, 4> BytesOf(Color color) {
+    Four shares{color.r, color.g, color.b, color.a};
+    shares = shares < 0 ? Four{} : shares;
+    shares = 1 < shares ? Four{1, 1, 1, 1} : shares;
+    const FourInts rounded = __builtin_convertvector(shares * 255 + 0.5f, FourInts);
+    return {uint8_t(rounded[0]), uint8_t(rounded[1]), uint8_t(rounded[2]), uint8_t(rounded[3])};
+}
 
 bool SameClip(const std::optional<Bounds>& a, const std::optional<Bounds>& b) {
     return a && b ? a->min == b->min && a->max == b->max : !a && !b;
@@ -182,15 +192,12 @@ void DrawList::AddBox(Texture* texture, const Bounds& rect, const Bounds& uv, Co
     const Four xs = Weld((pose.origin.x + pose.axes[0].x * across) + pose.axes[1].x * up);
     const Four ys = Weld((pose.origin.y + pose.axes[0].y * across) + pose.axes[1].y * up);
     if (!(Least(xs) < view.max.x && view.min.x < Most(xs) && Least(ys) < view.max.y && view.min.y < Most(ys))) return;
-    const Vec2 corners[] = {{xs[0], ys[0]}, {xs[1], ys[1]}, {xs[2], ys[2]}, {xs[3], ys[3]}};
 
-    const auto bytes = ToBytes(color);
+    const auto bytes = BytesOf(color);
     style.slot = Enter(texture);
-    Quad& quad = quads.emplace_back();
-    quad[0] = {corners[0], uv.min, bytes, style};
-    quad[1] = {corners[1], {uv.max.x, uv.min.y}, bytes, style};
-    quad[2] = {corners[2], uv.max, bytes, style};
-    quad[3] = {corners[3], {uv.min.x, uv.max.y}, bytes, style};
+    quads.push_back(
+        {Vertex{{xs[0], ys[0]}, uv.min, bytes, style}, Vertex{{xs[1], ys[1]}, {uv.max.x, uv.min.y}, bytes, style},
+         Vertex{{xs[2], ys[2]}, uv.max, bytes, style}, Vertex{{xs[3], ys[3]}, {uv.min.x, uv.max.y}, bytes, style}});
 }
 
 void DrawList::AddQuad(Texture* texture, Quad quad) {

@@ -36,19 +36,56 @@ Frame& Graphics::BuildFrame() {
     return frame;
 }
 
+int64_t Graphics::KeyOf(const Renderer& renderer) {
+    const int64_t order = renderer.mask == Masking::Write ? INT_MIN : renderer.order;
+    return order << 32 | renderer.serial;
+}
+
+// A battle enables and disables a few hundred renderers a frame among many thousands that stay: merging those in
+// costs less than sorting all that show.
 void Graphics::Collect(const Camera& camera, DrawList& list) {
+    Tidy();
     visible.clear();
-    for (Renderer* renderer : renderers) {
-        if (renderer->color.a <= 0 || !camera.layers.Has(renderer->node->GetLayer())) continue;
+    bool inOrder = true;
+    for (const Visible& entry : renderers) {
+        Renderer* renderer = entry.renderer;
+        if (!renderer || renderer->color.a <= 0 || !camera.layers.Has(renderer->node->GetLayer())) continue;
         if (!renderer->MayShowIn(list.View())) continue;
-        const int64_t order = renderer->mask == Masking::Write ? INT_MIN : renderer->order;
-        visible.push_back({order << 32 | renderer->serial, renderer});
+        const int64_t key = KeyOf(*renderer);
+        if (!visible.empty() && key < visible.back().key) inOrder = false;
+        visible.push_back({key, renderer});
     }
-    std::ranges::sort(visible, {}, &Visible::key);
+    if (!inOrder) {
+        std::ranges::sort(visible, {}, &Visible::key);
+        sorted = 0;  // An order has changed: all are sorted again.
+    }
     for (const auto& [key, renderer] : visible) {
         list.SetMasking(renderer->mask);
         renderer->Guarded([&list, renderer = renderer] { renderer->Draw(list); });
     }
+}
+
+void Graphics::Tidy() {
+    if (holes == 0 && sorted == renderers.size()) return;
+    size_t kept = 0, keptSorted = 0;
+    for (size_t i = 0; i < renderers.size(); ++i) {
+        if (!renderers[i].renderer) continue;
+        if (i < sorted) ++keptSorted;
+        renderers[kept++] = renderers[i];
+    }
+    renderers.resize(kept);
+    holes = 0;
+    if (keptSorted == 0) {
+        for (Visible& entry : renderers) entry.key = KeyOf(*entry.renderer);
+        std::ranges::sort(renderers, {}, &Visible::key);
+    } else {
+        const auto added = renderers.begin() + ptrdiff_t(keptSorted);
+        for (auto entry = added; entry != renderers.end(); ++entry) entry->key = KeyOf(*entry->renderer);
+        std::ranges::sort(added, renderers.end(), {}, &Visible::key);
+        std::ranges::inplace_merge(renderers, added, {}, &Visible::key);
+    }
+    for (size_t i = 0; i < renderers.size(); ++i) renderers[i].renderer->slot = i;
+    sorted = renderers.size();
 }
 
 void Graphics::Present() { Device().Draw(frame); }
@@ -61,12 +98,13 @@ GlDevice& Graphics::Device() {
 }
 
 void Graphics::Add(Renderer& renderer) {
+    // Without pictures, as in a scripted run, the holes are closed now and then.
+    if (holes > renderers.size() / 2 + 64) Tidy();
     renderer.slot = renderers.size();
-    renderers.push_back(&renderer);
+    renderers.push_back({KeyOf(renderer), &renderer});
 }
 
 void Graphics::Remove(Renderer& renderer) {
-    renderers[renderer.slot] = renderers.back();
-    renderers.back()->slot = renderer.slot;
-    renderers.pop_back();
+    renderers[renderer.slot].renderer = nullptr;
+    ++holes;
 }
