@@ -47,8 +47,14 @@ void Graphics::Collect(const Camera& camera, DrawList& list) {
     Tidy();
     visible.clear();
     bool inOrder = true;
-    for (const Visible& entry : renderers) {
-        Renderer* renderer = entry.renderer;
+    // The renderers and their nodes lie all over memory, and the game's frame has pushed them out of the caches: they
+    // are fetched a few ahead, so that many are on their way at once.
+    const auto ahead = [this](size_t i) { return i < renderers.size() ? renderers[i].renderer : nullptr; };
+    for (size_t i = 0; i < renderers.size(); ++i) {
+        if (const Renderer* next = ahead(i + 16)) Prefetch(*next);
+        if (const Renderer* next = ahead(i + 8)) next->node->PrefetchPose();
+        if (const Renderer* next = ahead(i + 4)) next->node->PrefetchParentPose();
+        Renderer* renderer = renderers[i].renderer;
         if (!renderer || renderer->color.a <= 0 || !camera.layers.Has(renderer->node->GetLayer())) continue;
         if (!renderer->MayShowIn(list.View())) continue;
         const int64_t key = KeyOf(*renderer);
@@ -59,10 +65,20 @@ void Graphics::Collect(const Camera& camera, DrawList& list) {
         std::ranges::sort(visible, {}, &Visible::key);
         sorted = 0;  // An order has changed: all are sorted again.
     }
-    for (const auto& [key, renderer] : visible) {
+    for (size_t i = 0; i < visible.size(); ++i) {
+        if (i + 8 < visible.size()) {
+            Prefetch(*visible[i + 8].renderer);
+            visible[i + 8].renderer->node->PrefetchPose();
+        }
+        Renderer* renderer = visible[i].renderer;
         list.SetMasking(renderer->mask);
         renderer->Guarded([&list, renderer = renderer] { renderer->Draw(list); });
     }
+}
+
+void Graphics::Prefetch(const Renderer& renderer) {
+    const char* const start = reinterpret_cast<const char*>(&renderer);
+    for (int line = 0; line < 3; ++line) __builtin_prefetch(start + 64 * line);
 }
 
 void Graphics::Tidy() {

@@ -49,6 +49,8 @@ private:
 
     static int64_t KeyOf(const Renderer& renderer);
     void Collect(const Camera& camera, DrawList& list);
+    /// Asks the processor to start fetching the first lines of a renderer, where its pose and looks are.
+    static void Prefetch(const Renderer& renderer);
     /// Takes out the renderers removed and sorts in those added, so that the list is in drawing order.
     void Tidy();
     GlDevice& Device();
