@@ -91,16 +91,16 @@ void Graphics::Tidy() {
     }
     renderers.resize(kept);
     holes = 0;
+    const auto refile = [](Visible& entry) { entry.key = entry.renderer->filedKey = KeyOf(*entry.renderer); };
     if (keptSorted == 0) {
-        for (Visible& entry : renderers) entry.key = KeyOf(*entry.renderer);
+        std::ranges::for_each(renderers, refile);
         std::ranges::sort(renderers, {}, &Visible::key);
     } else {
         const auto added = renderers.begin() + ptrdiff_t(keptSorted);
-        for (auto entry = added; entry != renderers.end(); ++entry) entry->key = KeyOf(*entry->renderer);
+        std::for_each(added, renderers.end(), refile);
         std::ranges::sort(added, renderers.end(), {}, &Visible::key);
         std::ranges::inplace_merge(renderers, added, {}, &Visible::key);
     }
-    for (size_t i = 0; i < renderers.size(); ++i) renderers[i].renderer->slot = i;
     sorted = renderers.size();
 }
 
@@ -114,13 +114,21 @@ GlDevice& Graphics::Device() {
 }
 
 void Graphics::Add(Renderer& renderer) {
-    // Without pictures, as in a scripted run, the holes are closed now and then.
-    if (holes > renderers.size() / 2 + 64) Tidy();
-    renderer.slot = renderers.size();
-    renderers.push_back({KeyOf(renderer), &renderer});
+    renderer.filedKey = KeyOf(renderer);
+    renderers.push_back({renderer.filedKey, &renderer});
+    // Without pictures, as in a scripted run, the arrivals are sorted in now and then.
+    if (renderers.size() - sorted > 64 + sorted / 32) Tidy();
 }
 
+// A renderer is found by the key it was filed under, and not by its place, so that tidying the list need not visit
+// every renderer to tell it where it now is.
 void Graphics::Remove(Renderer& renderer) {
-    renderers[renderer.slot].renderer = nullptr;
+    const auto isIt = [&renderer](const Visible& entry) { return entry.renderer == &renderer; };
+    const auto filed = std::ranges::equal_range(renderers.begin(), renderers.begin() + ptrdiff_t(sorted),
+                                                renderer.filedKey, {}, &Visible::key);
+    auto entry = std::ranges::find_if(filed, isIt);
+    if (entry == filed.end()) entry = std::find_if(renderers.begin() + ptrdiff_t(sorted), renderers.end(), isIt);
+    if (entry == renderers.end()) return;
+    entry->renderer = nullptr;
     ++holes;
 }

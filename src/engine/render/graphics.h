@@ -56,8 +56,8 @@ private:
     GlDevice& Device();
 
     uint32_t serials = 0;
-    /// The enabled renderers by their keys up to `sorted`, then those enabled since. One that was disabled leaves a
-    /// hole, so that the order holds; a key that changed is found when it is drawn out of order.
+    /// The enabled renderers by the keys that they were filed under up to `sorted`, then those enabled since. One that
+    /// was disabled leaves a hole, so that the order holds; a key that changed is found when it is drawn out of order.
     std::vector<Visible> renderers;
     size_t sorted = 0;
     size_t holes = 0;
