@@ -211,14 +211,21 @@ void DrawList::AddQuad(Texture* texture, Quad quad) {
 }
 
 uint8_t DrawList::Enter(Texture* texture) {
-    if (!batches.empty() && SameClip(batches.back().clip, clip) && batches.back().masking == masking) {
+    if (!batches.empty() && batches.back().masking == masking && SameClip(batches.back().clip, clip)) {
         Batch& batch = batches.back();
-        const auto used = std::span(batch.textures).first(batch.textureCount);
-        const auto slot = texture ? std::ranges::find(used, texture) - used.begin() : 0;
-        if (slot < maxTextureSlots) {
-            if (texture && slot == batch.textureCount) batch.textures[batch.textureCount++] = texture;
+        if (!texture) {
+            ++batch.quadCount;
+            return 0;
+        }
+        for (int slot = 0; slot < batch.textureCount; ++slot) {
+            if (batch.textures[slot] != texture) continue;
             ++batch.quadCount;
             return uint8_t(slot);
+        }
+        if (batch.textureCount < maxTextureSlots) {
+            batch.textures[batch.textureCount] = texture;
+            ++batch.quadCount;
+            return uint8_t(batch.textureCount++);
         }
     }
     batches.push_back({quads.size(), 1, {texture}, texture != nullptr, clip, masking});

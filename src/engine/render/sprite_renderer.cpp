@@ -9,18 +9,21 @@ Bounds SpriteRenderer::WorldBounds() const {
 
 bool SpriteRenderer::MayShowIn(const Bounds& view) {
     if (!sprite) return false;
+    shownRect = LocalRect();
+    shownPicture = Service<Clocks>().picture;
     const Pose& pose = node->DrawnPose();
-    if (flipX || flipY) return Enclose(Flipped(pose), LocalRect()).Overlaps(view);
-    return Enclose(pose, LocalRect()).Overlaps(view);
+    if (flipX || flipY) return Enclose(Flipped(pose), shownRect).Overlaps(view);
+    return Enclose(pose, shownRect).Overlaps(view);
 }
 
 void SpriteRenderer::Draw(DrawList& list) {
     list.transform = node->DrawnPose();
     Flip(list.transform);
+    const Bounds rect = ShownRect();
     switch (drawMode) {
-        case DrawMode::Stretched: return list.AddSprite(*sprite, LocalRect(), GetPaint());
-        case DrawMode::Sliced: return list.AddSliced(*sprite, LocalRect(), GetPaint(), 1 / pixelsPerUnit);
-        case DrawMode::Tiled: return list.AddTiled(*sprite, LocalRect(), GetPaint(), sprite->WorldSize());
+        case DrawMode::Stretched: return list.AddSprite(*sprite, rect, GetPaint());
+        case DrawMode::Sliced: return list.AddSliced(*sprite, rect, GetPaint(), 1 / pixelsPerUnit);
+        case DrawMode::Tiled: return list.AddTiled(*sprite, rect, GetPaint(), sprite->WorldSize());
     }
 }
 
@@ -33,6 +36,8 @@ void SpriteRenderer::Flip(Pose& pose) const {
     if (flipX) pose.axes[0] = -pose.axes[0];
     if (flipY) pose.axes[1] = -pose.axes[1];
 }
+
+Bounds SpriteRenderer::ShownRect() const { return shownPicture == Service<Clocks>().picture ? shownRect : LocalRect(); }
 
 Pose SpriteRenderer::Flipped(Pose pose) const {
     Flip(pose);
