@@ -16,7 +16,9 @@ COMPONENT(SupplyBoxOpenedOptionsPanel, PanelBase, FIELDS(getRelicText, getMoneyT
           OPERATIONS(GetRelicButtonClick, GetMoneyButtonClick, GetBluePrintButtonClick));
 
 void SupplyBoxOpenedOptionsPanel::OnEnable() {
-    GameManager::instance->GamePause();
+    // A panel taken already holds nothing. Shrinking away under the HUD, it is enabled again when a conversation that
+    // opened meanwhile gives the HUD back: it would pause the game once more, with nothing left on screen to answer.
+    if (!closing) GameManager::instance->GamePause();
     getRelicText->text = LocalisationSystem::Pick("get a relic", "获得一个补给");
     getMoneyText->text = LocalisationSystem::Pick("get some gold and diamond", "获得少量金币");
     getBluePrintText->text = LocalisationSystem::Pick("get a direction of a blue print", "获得一个蓝图的方向");
