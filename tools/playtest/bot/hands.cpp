@@ -19,20 +19,25 @@ bool Press(Driver& driver, const Node& node) {
     return true;
 }
 
-bool PressLabel(Driver& driver, std::string_view label) {
+namespace {
+
+/// False where the driver finds nothing visible to press, rather than failing the script.
+template <class Click>
+bool Tried(Click&& click) {
     try {
-        driver.ClickLabel(label);
+        click();
         return true;
     } catch (const std::runtime_error&) {
         return false;
     }
 }
 
+}  // namespace
+
+bool PressLabel(Driver& driver, std::string_view label) {
+    return Tried([&] { driver.ClickLabel(label); });
+}
+
 bool PressPath(Driver& driver, std::string_view path) {
-    try {
-        driver.ClickNode(path);
-        return true;
-    } catch (const std::runtime_error&) {
-        return false;
-    }
+    return Tried([&] { driver.ClickNode(path); });
 }
