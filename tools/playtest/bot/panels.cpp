@@ -1,14 +1,20 @@
 #include "playtest/bot/panels.h"
 #include <fmt/ranges.h>
 
+#include <ranges>
+
 #include "engine/base/log.h"
 
 #include "engine/scene/scene.h"
+#include "engine/ui/button.h"
+#include "engine/ui/image.h"
+#include "engine/ui/text.h"
 #include "game/core/data/relic_data_so.h"
 #include "game/core/data/weapon_detail_data_so.h"
 #include "game/progression/world_objects/gambling_machine.h"
 #include "game/ui_hub/upgrades/upgrade_panel.h"
 #include "game/ui_round/choice/weapon_choose_panel.h"
+#include "game/ui_round/hud/main_canvas.h"
 #include "game/ui_round/relics/relic_choose_panel.h"
 #include "game/ui_round/relics/truck_ability_choose_panel.h"
 #include "game/ui_round/summary/player_data_file_experience_panel.h"
@@ -38,16 +44,31 @@ float RelicWorth(const RelicChooseContainer& card) {
     return 2 * float(relic.thisRelicDataSOType) + (relic.targetWeaponType == WeaponType::Empty ? 1 : 0);
 }
 
-/// Presses the best of the relic cards once all lie face up; false if there are none to press.
+/// Answers the topmost relic panel: its chest while it is shut, the best of its cards once all lie face up, its Close
+/// when no relic was left to offer; false if there is none. An older panel may still wait under it, or alone after
+/// another choice let the game go on, and then the keys no longer reach it.
 bool PickRelic(Driver& driver) {
-    const auto panel = RelicChoosePanel::instance;
-    if (!panel || !panel->node->Active() || panel->Closing() || panel->containerList.empty()) return false;
-    Ref<RelicChooseContainer> best;
-    for (Ref<RelicChooseContainer> card : panel->containerList) {
-        if (!card || !FaceUp(*card)) return false;
-        if (!best || RelicWorth(*card) > RelicWorth(*best)) best = card;
+    for (Ref<RelicChoosePanel> panel :
+         MainCanvas::instance->node->GetAllInChildren<RelicChoosePanel>() | std::views::reverse) {
+        if (panel->Closing()) continue;
+        if (panel->containerList.empty()) {
+            // The count of picks comes up with the cards: until then the chest is shut, or still opening.
+            if (panel->titleText->text.empty()) {
+                const Ref<Image> chest = panel->treasureImage;
+                const bool shut = chest && chest->node->Active() && chest->Get<Button>()->Enabled();
+                return !shut || Press(driver, *chest->node);
+            }
+            const Ref<Node> close = panel->node->Find("buttons/close");
+            return close && Press(driver, *close);
+        }
+        Ref<RelicChooseContainer> best;
+        for (Ref<RelicChooseContainer> card : panel->containerList) {
+            if (!card || !FaceUp(*card)) return false;
+            if (!best || RelicWorth(*card) > RelicWorth(*best)) best = card;
+        }
+        return Press(driver, *best->node);
     }
-    return Press(driver, *best->node);
+    return false;
 }
 
 /// The next level of an ability the truck has, else the first offered.
