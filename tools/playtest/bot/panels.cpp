@@ -27,6 +27,7 @@ namespace {
 
 constexpr float patience = 60;
 constexpr float look = 0.3f;
+constexpr int cardsPatience = 20;  ///< Looks at a relic panel whose cards do not come up.
 
 }  // namespace
 
@@ -44,10 +45,17 @@ float RelicWorth(const RelicChooseContainer& card) {
     return 2 * float(relic.thisRelicDataSOType) + (relic.targetWeaponType == WeaponType::Empty ? 1 : 0);
 }
 
+bool PressClose(Driver& driver, const Node& panel) {
+    const Ref<Node> close = panel.Find("buttons/close");
+    return close && Press(driver, *close);
+}
+
 /// Answers the topmost relic panel: its chest while it is shut, the best of its cards once all lie face up, its Close
-/// when no relic was left to offer; false if there is none. An older panel may still wait under it, or alone after
-/// another choice let the game go on, and then the keys no longer reach it.
+/// when no relic was left to offer or its cards do not come up; false if there is none. An older panel may still wait
+/// under it, or alone after another choice let the game go on, and then the keys no longer reach it.
 bool PickRelic(Driver& driver) {
+    static Ref<RelicChoosePanel> waitedOn;
+    static int looksWaited = 0;
     for (Ref<RelicChoosePanel> panel :
          MainCanvas::instance->node->GetAllInChildren<RelicChoosePanel>() | std::views::reverse) {
         if (panel->Closing()) continue;
@@ -58,15 +66,18 @@ bool PickRelic(Driver& driver) {
                 const bool shut = chest && chest->node->Active() && chest->Get<Button>()->Enabled();
                 return !shut || Press(driver, *chest->node);
             }
-            const Ref<Node> close = panel->node->Find("buttons/close");
-            return close && Press(driver, *close);
+            return PressClose(driver, *panel->node);
         }
         Ref<RelicChooseContainer> best;
+        bool allUp = true;
         for (Ref<RelicChooseContainer> card : panel->containerList) {
-            if (!card || !FaceUp(*card)) return false;
-            if (!best || RelicWorth(*card) > RelicWorth(*best)) best = card;
+            allUp = allUp && card && FaceUp(*card);
+            if (card && (!best || RelicWorth(*card) > RelicWorth(*best))) best = card;
         }
-        return Press(driver, *best->node);
+        if (allUp && best) return Press(driver, *best->node);
+        // Cards that stay face down long after the others would have come up are no offer a player can take.
+        if (std::exchange(waitedOn, panel) != panel) looksWaited = 0;
+        return ++looksWaited > cardsPatience ? PressClose(driver, *panel->node) : false;
     }
     return false;
 }
