@@ -151,6 +151,9 @@ private:
     bool BeginLeaving();
     void PrepareReload();
     void BeginChoice();
+    /// BeginChoice for a panel of cards, unless the run is over: a choice that falls due as the truck is lost would
+    /// open under the summary, unseen, and take the keys. False if it is not to be opened.
+    [[nodiscard]] bool BeginPanelChoice();
     void EndChoice();
     void ShowWaveMapCanvasDelay();
     void EnterCaveDelay();

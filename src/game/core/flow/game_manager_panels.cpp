@@ -14,56 +14,51 @@ void GameManager::BeginChoice() {
     GamePause();
 }
 
+bool GameManager::BeginPanelChoice() {
+    if (RunIsOver()) return false;
+    BeginChoice();
+    return true;
+}
+
 void GameManager::EndChoice() {
     ShowBasePanels(true);
     GameUnPause();
 }
 
 void GameManager::RelicChooseBegin(int level) {
-    BeginChoice();
-    MainCanvas::instance->SpawnRelicChoosePanel(level);
+    if (BeginPanelChoice()) MainCanvas::instance->SpawnRelicChoosePanel(level);
 }
 
 void GameManager::RelicChooseBegin(RelicChoosePanelEnum chooseType) {
-    BeginChoice();
-    MainCanvas::instance->SpawnRelicChoosePanel(chooseType, "RelicOneChoosePanel");
+    if (BeginPanelChoice()) MainCanvas::instance->SpawnRelicChoosePanel(chooseType, "RelicOneChoosePanel");
 }
 
 void GameManager::RewardRelicChooseBegin() {
-    BeginChoice();
-    MainCanvas::instance->SpawnRewardRelicChoosePanel();
+    if (BeginPanelChoice()) MainCanvas::instance->SpawnRewardRelicChoosePanel();
 }
 
 void GameManager::DeviceChooseBegin() {
-    BeginChoice();
-    MainCanvas::instance->SpawnDeviceChoosePanel();
+    if (BeginPanelChoice()) MainCanvas::instance->SpawnDeviceChoosePanel();
 }
 
 void GameManager::RewardMiningDeviceChooseBegin() {
-    BeginChoice();
-    MainCanvas::instance->SpawnRewardMiningDevicePanel();
+    if (BeginPanelChoice()) MainCanvas::instance->SpawnRewardMiningDevicePanel();
 }
 
 void GameManager::TruckAbilityChooseBegin() {
-    BeginChoice();
-    MainCanvas::instance->SpawnTruckAbilityChoosePanel();
+    if (BeginPanelChoice()) MainCanvas::instance->SpawnTruckAbilityChoosePanel();
 }
 
 void GameManager::WeaponChooseBegin() {
-    if (DebugManager::instance->noWeapons) return;
-    BeginChoice();
-    MainCanvas::instance->SpawnWeaponChoosePanel();
+    if (!DebugManager::instance->noWeapons && BeginPanelChoice()) MainCanvas::instance->SpawnWeaponChoosePanel();
 }
 
 void GameManager::WeaponChooseBeginFast() {
-    if (DebugManager::instance->noWeapons) return;
-    BeginChoice();
-    MainCanvas::instance->SpawnWeaponChoosePanelFast();
+    if (!DebugManager::instance->noWeapons && BeginPanelChoice()) MainCanvas::instance->SpawnWeaponChoosePanelFast();
 }
 
 void GameManager::TrinketChooseBegin() {
-    BeginChoice();
-    MainCanvas::instance->SpawnTrinketChoosePanel();
+    if (BeginPanelChoice()) MainCanvas::instance->SpawnTrinketChoosePanel();
 }
 
 void GameManager::FindTreasureMineralOfTrinket() {

@@ -27,6 +27,7 @@ namespace {
 
 constexpr float restingHeight = 0.5f;
 constexpr float pullRate = 10;
+constexpr float reopenDelay = 0.1f;  ///< Of game time, which stands while the game is held.
 
 void Hide(Ref<Component> part) {
     if (part) part->SetActive(false);
@@ -150,6 +151,9 @@ void TreasureMineral::DropFromSky() {
 }
 
 void TreasureMineral::Got() {
+    // Choices do not lie over each other: the one under would be left open, unanswered, once the other closed the
+    // game's pause. A chest reached while another choice holds the game waits until that is closed.
+    if (GameManager::instance->gamePausing) return After(reopenDelay, &TreasureMineral::Got);
     holdMinerRobot = false;
     if (gotGraySpriteRenderer) gotGraySpriteRenderer->color = {0.2f, 0.2f, 0.2f, 1};
     if (groundStuffContainerRenderer) groundStuffContainerRenderer->color = Color::grey;

@@ -20,6 +20,8 @@ COMPONENT(PlayerExperiencePoint, Component, FIELDS(thisRigibody, hittedGround));
 
 namespace {
 
+constexpr float rewardWait = 0.1f;  ///< Of game time, which stands while the game is held.
+
 bool OnLevelWithMining() {
     const auto level = GameManager::instance->currentLevelMapData();
     return !level || !level->noMining;
@@ -49,7 +51,11 @@ void PlayerExperienceManager::LevelUp() {
     After(1, &PlayerExperienceManager::GetLevelUpReward);
 }
 
-void PlayerExperienceManager::GetLevelUpReward() { GameManager::instance->RelicChooseBegin(0); }
+void PlayerExperienceManager::GetLevelUpReward() {
+    // A chest or the wave's weapon may hold the game with its own choice: this one comes once that is closed.
+    if (GameManager::instance->gamePausing) return After(rewardWait, &PlayerExperienceManager::GetLevelUpReward);
+    GameManager::instance->RelicChooseBegin(0);
+}
 
 void PlayerExperienceManager::UpdateSliderPanel() {
     if (!playerExperiencePanel) return;

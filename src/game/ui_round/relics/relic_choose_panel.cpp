@@ -54,7 +54,8 @@ void RelicChooseContainer::OnEnable() {
 
 void RelicChooseContainer::ShowRelicData() {
     const RelicDataSO& relic = *currentRelicDataSO;
-    const RelicChoosePanel& panel = *RelicChoosePanel::instance;
+    // Its own panel: the newest one, which `instance` names, may be another that has closed.
+    const RelicChoosePanel& panel = *GetInParents<RelicChoosePanel>();
     Log("show relic data");
     relicIconImage->sprite = relic.relicIcon;
     relicNameText->text = relic.Title();
