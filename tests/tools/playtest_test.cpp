@@ -56,6 +56,9 @@ TEST_F(PlaytestTest, ALineThatFailsSaysWhereAndWhy) {
         {"set MoneyManager.goldCount 1.5", "not 1.5"},
         {"call MoneyManager.AddGold", "no operation"},
         {"spawn Prefab/nothing 0 0", "Prefab/nothing"},
+        {"bot fly", "expected bot run, bot campaign or bot dig"},
+        {"bot run 5", "expected bot run, bot campaign or bot dig"},
+        {"bot dig", "no run to dig in"},
     };
     for (const auto& [line, reason] : cases) {
         try {

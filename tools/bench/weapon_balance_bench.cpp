@@ -33,7 +33,8 @@
 
 namespace {
 
-constexpr int budgets[] = {0, 75, 150, 300, 500, 1000, 1500};
+/// Up to what a late run's gold can buy: a run on the last planets brings in 1,000 to 3,500 gold.
+constexpr int budgets[] = {0, 75, 150, 300, 500, 1000, 1500, 2000, 2500, 3000, 3500};
 constexpr std::string_view gradeNames[] = {"normal", "advanced", "legend"};
 /// A wave's worth of the first planets' kinds, walkers, fliers and runners, that closes in from both sides.
 constexpr std::string_view crowd[] = {"normal_b_8", "walker_b_6", "gliding_b_6", "dash_b_5", "shooter_b_5"};
@@ -172,11 +173,13 @@ void BM_WeaponBalance(benchmark::State& state) {
     }
 
     std::vector<std::string> faults;
-    fmt::print("\n| weapon | grade |");
-    for (int budget : budgets) fmt::print(" {} gold: crowd, boss, × median |", budget);
-    fmt::print("\n|---|---|");
-    for ([[maybe_unused]] int budget : budgets) fmt::print("---|");
-    fmt::print("\n");
+    // Two tables of a row per weapon and a column per budget: its share of its grade's median, and its damage.
+    std::string header = "| weapon | grade |", rule = "|---|---|";
+    for (int budget : budgets) {
+        header += fmt::format(" {} |", budget);
+        rule += "---|";
+    }
+    std::string shares = header + "\n" + rule + "\n", damages = shares;
     for (const Grade grade : {Grade::Normal, Grade::Advanced, Grade::Legend}) {
         // Per budget, the medians of the figures together, over the crowd and over each boss.
         std::map<int, std::vector<float>> medians;
@@ -194,12 +197,14 @@ void BM_WeaponBalance(benchmark::State& state) {
         }
         for (auto [key, its] : grades) {
             if (its != grade) continue;
-            fmt::print("| {} | {} |", key, gradeNames[size_t(grade)]);
+            shares += fmt::format("| {} | {} |", key, gradeNames[size_t(grade)]);
+            damages += fmt::format("| {} | {} |", key, gradeNames[size_t(grade)]);
             for (int budget : budgets) {
                 const Measure& measure = measures[{key, budget}];
                 const auto& median = medians[budget];
                 const float share = measure.Together() / median[0];
-                fmt::print(" {:.0f}, {:.0f}, {:.2f} |", measure.crowd, measure.Boss(), share);
+                shares += fmt::format(" {:.2f} |", share);
+                damages += fmt::format(" {:.0f}, {:.0f} |", measure.crowd, measure.Boss());
                 if (share < 1 / band || share > band)
                     faults.push_back(fmt::format("{} at {} gold: {:.2f} × its grade's median", key, budget, share));
                 float bestOnABoss = 0;
@@ -208,9 +213,13 @@ void BM_WeaponBalance(benchmark::State& state) {
                 if (measure.crowd < leastAlone * median[1] || bestOnABoss < leastAlone)
                     faults.push_back(fmt::format("{} at {} gold: next to useless over a crowd or a boss", key, budget));
             }
-            fmt::print("\n");
+            shares += "\n";
+            damages += "\n";
         }
     }
+    fmt::print("\nTogether, as a share of the grade's median, by the gold spent:\n\n{}", shares);
+    fmt::print("\nDamage per minute over the crowd and over the bosses (their mean), by the gold spent:\n\n{}",
+               damages);
     fmt::print("\ngold spent:");
     for (int budget : budgets) {
         int least = budget, most = 0;

@@ -14,6 +14,7 @@
 namespace {
 
 constexpr float defaultPatience = 30;
+constexpr float defaultDigSeconds = 20;  ///< Of game time.
 
 /// A command's line, cut into words. Quotes keep spaces, and inside them \" \\ and \n are escapes. # begins a comment.
 struct Line {
@@ -161,12 +162,14 @@ void Texts(Line& line) {
 }
 
 void Bot(Line& line) {
-    if (line.words[1] == "run") {
+    const std::string& what = line.words[1];
+    if (what == "dig") return BotDig(line.driver, line.Seconds(2, defaultDigSeconds));
+    if (line.words.size() > 2 || (what != "run" && what != "campaign"))
+        Fail("expected bot run, bot campaign or bot dig [SECONDS]");
+    if (what == "run") {
         line.out << Describe(BotRun(line.driver)) << '\n';
-    } else if (line.words[1] == "campaign") {
-        BotCampaign(line.driver, line.out);
     } else {
-        Fail("expected bot run or bot campaign");
+        BotCampaign(line.driver, line.out);
     }
 }
 
@@ -209,8 +212,9 @@ constexpr Command commands[] = {
     {"shot", "FILE.png", "save a picture of the screen", 1, 1, [](Line& line) { line.driver.Shot(line.words[1]); }},
     {"monkey", "FRAMES", "random keys, pad, clicks, double clicks and touches; fails where no input gets out", 1, 1,
      PlayMonkey},
-    {"bot", "run | campaign", "play the run under way or the next to its end; or until all planets are conquered", 1, 1,
-     Bot},
+    {"bot", "run | campaign | dig [SECONDS]",
+     "play the run under way or the next to its end; or until all planets are conquered; or let the robot dig for the "
+     "finds it sees, 20 s by default, and bring them home", 1, 2, Bot},
     {"restart", "", "quit and launch again on the same data folder", 0, 0, [](Line& line) { line.driver.Restart(); }},
     {"repeat", "COUNT COMMAND...", "one command COUNT times, as key return 3 to answer every prompt for a while", 2,
      SIZE_MAX, Repeat},
@@ -230,8 +234,8 @@ void Carry(Line& line) {
         const Driver::Timings timings = line.driver.TakeTimings();
         line.out << fmt::format(
             "  frames {} ({} at scene loads), {} over 16 ms ({} by the wall clock), slowest {:.1f} ms ({:.1f} by the "
-            "wall clock) at frame {} ({}, {} steps, picture {:.1f} ms); resident {:.0f} MB, peak {:.0f} MB, heap "
-            "{:.1f} MB\n",
+            "wall clock) at frame {} ({}, {} steps, picture {:.1f} ms); resident {:.1f} MB, peak {:.1f} MB, heap "
+            "{:.2f} MB\n",
             timings.frames, timings.loads, timings.overBudget, timings.overBudgetWall, timings.slowest,
             timings.slowestWall, timings.slowestAt, timings.slowestScene, timings.slowestSteps, timings.slowestPicture,
             timings.residentMb, timings.peakMb, timings.heapMb);

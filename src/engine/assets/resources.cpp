@@ -46,17 +46,32 @@ std::vector<std::string> AssetFolders::List(std::string_view folder, std::string
 
 const Data* Resources::Document(std::string_view path) {
     if (const auto known = documents.find(path); known != documents.end()) return &known->second;
-    const std::string name = fmt::format("{}.yaml", path);
-    const auto file = Service<AssetFolders>().Find(name);
-    return file ? &documents.emplace(path, Data::FromFile(*file, name)).first->second : nullptr;
+    std::optional<Data> read = ReadDocument(path);
+    return read ? &documents.emplace(path, std::move(*read)).first->second : nullptr;
 }
 
-Resource* Resources::TryLoad(const ClassInfo& info, std::string_view path) {
+std::optional<Data> Resources::TakeDocument(std::string_view path) {
+    const auto known = documents.find(path);
+    return known != documents.end() ? std::move(documents.extract(known).mapped()) : ReadDocument(path);
+}
+
+std::optional<Data> Resources::ReadDocument(std::string_view path) {
+    const std::string name = fmt::format("{}.yaml", path);
+    const auto file = Service<AssetFolders>().Find(name);
+    return file ? std::optional(Data::FromFile(*file, name)) : std::nullopt;
+}
+
+Resource* Resources::Known(const ClassInfo& info, std::string_view path) const {
     if (const auto known = byPath.find(path); known != byPath.end()) {
         for (Resource* resource : known->second) {
             if (resource->Class().IsA(info)) return resource;
         }
     }
+    return nullptr;
+}
+
+Resource* Resources::TryLoad(const ClassInfo& info, std::string_view path) {
+    if (Resource* known = Known(info, path)) return known;
     if (auto object = info.load ? info.load(path) : nullptr) {
         info.Stamp(*object);
         return Keep(std::move(object), path);
@@ -79,6 +94,12 @@ Resource& Resources::Load(const ClassInfo& info, std::string_view path) {
 std::vector<Resource*> Resources::LoadAll(const ClassInfo& info, std::string_view folder) {
     std::vector<Resource*> found;
     for (const std::string& path : Service<AssetFolders>().List(folder, ".yaml")) {
+        // What is loaded already needs no second look at its file, which a template no longer keeps. Something made
+        // by a load of its own, such as a template, counts only for a class that has one.
+        if (Resource* known = Known(info, path); known && (!known->Class().load || info.load)) {
+            found.push_back(known);
+            continue;
+        }
         const Data* entry = ClassEntry(*Document(path));
         const bool wanted = entry ? ClassInfo::Find(entry->Key())->IsA(info) : info.load != nullptr;
         if (Resource* resource = wanted ? TryLoad(info, path) : nullptr) found.push_back(resource);

@@ -43,11 +43,15 @@ public:
     Resource* TryLoad(const ClassInfo& info, std::string_view path);
     Resource& Load(const ClassInfo& info, std::string_view path);
     std::vector<Resource*> LoadAll(const ClassInfo& info, std::string_view folder);
-    /// The parsed authored file path + ".yaml", or null.
+    /// The parsed authored file path + ".yaml", or null. It is kept for the next reader.
     const Data* Document(std::string_view path);
+    /// The same, handed over and no longer kept, to a reader that keeps all it needs of it, as a template does.
+    std::optional<Data> TakeDocument(std::string_view path);
     void UnloadAll();
 
 private:
+    static std::optional<Data> ReadDocument(std::string_view path);
+    Resource* Known(const ClassInfo& info, std::string_view path) const;
     Resource* Keep(std::unique_ptr<Object> object, std::string_view path);
     Resource* LoadDataAsset(std::string_view path);
     Data FieldsOf(const Data& document, int depth);

@@ -165,14 +165,16 @@ private:
 };
 
 std::unique_ptr<Template> Template::FromPath(std::string_view path) {
-    const Data* document = Service<Resources>().Document(path);
-    return document ? FromData(*document, Split(path, '/').back()) : nullptr;
+    // The template keeps its parsed file until its tree is built, and then the tree alone. Left in the resources
+    // as well, the file would stay for the launch, never read again.
+    std::optional<Data> document = Service<Resources>().TakeDocument(path);
+    return document ? FromData(std::move(*document), Split(path, '/').back()) : nullptr;
 }
 
-std::unique_ptr<Template> Template::FromData(const Data& data, std::string_view name) {
+std::unique_ptr<Template> Template::FromData(Data data, std::string_view name) {
     auto made = std::make_unique<Template>();
     ClassOf<Template>().Stamp(*made);
-    made->data = data;
+    made->data = std::move(data);
     made->rootName = name;
     return made;
 }

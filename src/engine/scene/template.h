@@ -27,7 +27,7 @@
 class Template : public Resource {
 public:
     static std::unique_ptr<Template> FromPath(std::string_view path);
-    static std::unique_ptr<Template> FromData(const Data& data, std::string_view name);
+    static std::unique_ptr<Template> FromData(Data data, std::string_view name);
 
     /// The original, which is in no scene and never runs: read from it, do not change it. It is built on first use,
     /// and throws then if the file is malformed.

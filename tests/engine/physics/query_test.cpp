@@ -1,10 +1,31 @@
 #include "engine/physics/body.h"
 #include "engine/physics/queries.h"
 #include "support/scene_test.h"
+#ifdef __GLIBC__
+#include <malloc.h>
+#endif
 
 namespace {
 
 using QueryTest = SceneTest;
+
+/// Places 400 small triggers on a lattice around the centre, apart so that none touches another, finds them, and
+/// destroys them again.
+void CrowdComesAndGoes(Vec2 center) {
+    std::vector<Ref<Node>> crowd;
+    for (int row = 0; row < 20; ++row) {
+        for (int column = 0; column < 20; ++column) {
+            const auto bug = crowd.emplace_back(NewNode("bug"));
+            bug->Add<CircleCollider>([](CircleCollider& body) {
+                body.trigger = true;
+                body.radius = 0.05f;
+            });
+            bug->SetPosition(Vec3(center + 0.2f * Vec2(column - 10, row - 10), 0));
+        }
+    }
+    EXPECT_EQ(OverlapBox(center, {5, 5}).size(), crowd.size());
+    for (Ref<Node> bug : crowd) bug->Destroy();
+}
 
 TEST_F(QueryTest, CollidersFollowScaleRotationMirroringAndParents) {
     const struct {
@@ -48,6 +69,27 @@ TEST_F(QueryTest, TheGridAgreesWithABruteForceSearch) {
             ASSERT_EQ(std::ranges::count(found, ball), overlaps);
         }
     }
+}
+
+TEST_F(QueryTest, ACrowdThatComesAndGoesGivesBackWhatItTook) {
+#if !defined(__GLIBC__) || defined(__SANITIZE_ADDRESS__)
+    GTEST_SKIP() << "the heap in use is read from the C library's allocator";
+#else
+    // Crowds gather in other cells each run; the room they took in the grid must go with them, some 12 kB a crowd
+    // here. Two crowds come first, since the second still leaves some lasting room behind it once; and a few kB are
+    // allowed for the freed pieces that the allocator holds for reuse and counts as in use.
+    const auto inUse = [] { return mallinfo2().uordblks; };
+    for (Vec2 center : {Vec2(0, 0), Vec2(0, 0)}) {
+        CrowdComesAndGoes(center);
+        Frames();
+    }
+    const size_t settled = inUse();
+    for (Vec2 center : {Vec2(30, 0), Vec2(0, -45), Vec2(-60, 75), Vec2(45, 45)}) {
+        CrowdComesAndGoes(center);
+        Frames();
+    }
+    EXPECT_LE(inUse(), settled + 4096);
+#endif
 }
 
 TEST_F(QueryTest, QueriesFilterByLayerAndComponentAndMayNest) {

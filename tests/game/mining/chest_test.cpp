@@ -55,7 +55,7 @@ TEST_F(ChestTest, RelicChestsOfTheThreeLevelsOfferThreeFourAndFive) {
 
 TEST_F(ChestTest, ABluePrintShowsItsCardAndThenInTheHubsLoot) {
     DigTo(TreasureMineral::TreasureType::BluePrint);
-    EXPECT_TRUE(Shows("Topographic Survey"));
+    EXPECT_TRUE(Shows("The way to Giant Rock"));
     Press(Key::Return);
     EXPECT_FALSE(GameManager::instance->gamePausing);
     GameManager::instance->BackToSpaceScene();
@@ -63,7 +63,7 @@ TEST_F(ChestTest, ABluePrintShowsItsCardAndThenInTheHubsLoot) {
     Wait(2);
     const auto loot = FindInScene<RoundLootPanel>()->bluePrintContainerList;
     ASSERT_EQ(loot.size(), 1u);
-    EXPECT_EQ(loot[0]->sprite->Name(), "topographicSurvey");
+    EXPECT_EQ(loot[0]->sprite->Name(), "giantRock");
 }
 
 TEST_F(ChestTest, EveryBluePrintHasACard) {

@@ -529,6 +529,21 @@ TEST_F(DevicesTest, ARewardPanelForADeviceGainedAlreadyOffersNothing) {
     EXPECT_FALSE(GameManager::instance->gamePausing);
 }
 
+TEST_F(DevicesTest, ReturnTakesTheSecondDeviceOfTheRewardPanel) {
+    Begin();
+    const std::vector<std::string> names = {"miningBombSpawner", "miningRocket"};
+    for (const std::string& name : names) *FieldOf<bool>(Unlocks(), name + "MiningDeviceUnlock") = true;
+    Unlocks().thisRoundMiningDeviceList = {names[0] + "MiningDeviceUnlock", names[1] + "MiningDeviceUnlock"};
+    // It is dealt as it opens, and Reroll comes before the cards among its buttons.
+    GameManager::instance->RewardMiningDeviceChooseBegin();
+    Wait(1);
+    Press(Key::Return);
+    Wait(0.6f);
+    EXPECT_FALSE(GameManager::instance->gamePausing);
+    EXPECT_TRUE(Devices().GetUnlockedValueByString(names[1]));
+    EXPECT_FALSE(Devices().GetUnlockedValueByString(names[0]));
+}
+
 TEST_F(DevicesTest, AGainedDeviceHasAnUpgradePageWhosePurchaseReloadsIt) {
     Begin();
     const auto pages = [] {

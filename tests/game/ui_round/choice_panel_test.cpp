@@ -47,10 +47,13 @@ struct ChoicePanelTest : GameTest {
     Ref<NumberChoicePanel> panel;
 
     void SetUp() override {
+        Open();
+        Wait(1);
+    }
+    void Open() {
         Start("Bare");
         panel = Spawn<NumberChoicePanel>("Fixtures/choicePanel", Spawn("UI/canvas"));
         GameManager::instance->GamePause();
-        Wait(1);
     }
     int CardsShown() const { return std::ssize(panel->node->GetAllInChildren<NumberChoiceCard>()); }
 };
@@ -104,5 +107,33 @@ TEST_F(ChoicePanelTest, KeysReachTheSecondPickOfTwo) {
     }
     EXPECT_EQ(panel->picked, (std::vector{2, 1}));
 }
+
+/// Return pressed a while after a panel that deals as it opens, as the rewards of a level do, and the card it takes.
+struct FastOpenRow {
+    float wait;
+    int picked;
+};
+
+/// Its Again and Close come before the cards among its buttons.
+class FastOpenChoicePanel : public ChoicePanelTest, public testing::WithParamInterface<FastOpenRow> {
+protected:
+    void SetUp() override {
+        Open();
+        panel->chest->node->SetActive(false);
+        panel->SpawnContainers();
+    }
+};
+
+TEST_P(FastOpenChoicePanel, KeysPickACardAndNeverDealAgain) {
+    Wait(GetParam().wait);
+    Press(Key::Return);
+    EXPECT_EQ(panel->last, 3) << "dealt again";
+    EXPECT_EQ(panel->picked, std::vector{GetParam().picked});
+    EXPECT_TRUE(panel->Closing());
+}
+
+INSTANTIATE_TEST_SUITE_P(ChoicePanelTest, FastOpenChoicePanel,
+                         testing::Values(FastOpenRow{0.15f, 1},  // the only card shown yet
+                                         FastOpenRow{1, 2}));    // the middle one, once all are shown
 
 }  // namespace

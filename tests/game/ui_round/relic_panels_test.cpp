@@ -20,6 +20,11 @@ protected:
     static RelicChoosePanel& Panel() { return *RelicChoosePanel::instance; }
     static bool Paused() { return Time::Scale() == 0; }
     static int RelicsHeld() { return std::ssize(RelicDisplayPanel::instance->containerList); }
+    static int Copies() {
+        int copies = 0;
+        for (auto icon : RelicDisplayPanel::instance->containerList) copies += icon->relicCount;
+        return copies;
+    }
 
     void OpenChest() {
         Wait(0.3f);
@@ -42,9 +47,7 @@ TEST_F(RelicPanelsTest, TwoOfFiveGivesTwoPicksHoweverOftenItIsRefreshed) {
     cards[0]->ButtonClickDown();
     cards[1]->ButtonClickDown();
     EXPECT_FALSE(Paused());
-    int copies = 0;
-    for (auto icon : RelicDisplayPanel::instance->containerList) copies += icon->relicCount;
-    EXPECT_EQ(copies, 2);
+    EXPECT_EQ(Copies(), 2);
 }
 
 TEST_F(RelicPanelsTest, AnEmptyOfferCanBeClosed) {
@@ -64,6 +67,16 @@ TEST_F(RelicPanelsTest, TheRewardOffersWhatTheLastLevelsUnlockedOnce) {
     ClickLabel("Compensation");
     EXPECT_EQ(RelicManager::instance->compensationCount, 1);
     EXPECT_TRUE(RelicUnlockManager::instance->thisRoundRelicList.empty());
+    EXPECT_FALSE(Paused());
+}
+
+TEST_F(RelicPanelsTest, TheRewardIsTakenByKeysAndNotThrownAway) {
+    // It is dealt without a chest, and Close comes before its cards among its buttons.
+    for (int level : {2, 3}) RelicUnlockManager::instance->UnlockNextRelic(level);
+    Game().RewardRelicChooseBegin();
+    Wait(1);
+    Press(Key::Return);
+    EXPECT_EQ(Copies(), 1);
     EXPECT_FALSE(Paused());
 }
 

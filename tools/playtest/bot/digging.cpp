@@ -29,7 +29,9 @@ Vec2 Digger::Steering(float seconds) {
     const Vec2 robot = sight::Robot();
     flown.insert(CellAt(robot));
     // Once the last wave has come there is nothing left to wait for but the way home.
-    goingHome = goingHome || sight::AllWavesCome() || TimeToGoHome(seconds) || sight::BagSpills() ||
+    // In a cave or a hidden room the waves wait; once it holds nothing more to fetch, the robot leaves it.
+    const bool roomEmptied = sight::WayOutOfRoom() && sight::Finds(robot, givenUp).empty();
+    goingHome = goingHome || sight::AllWavesCome() || TimeToGoHome(seconds) || sight::BagSpills() || roomEmptied ||
                 (sight::Lesson() && sight::InBag() >= lessonLoad);
     // In the lesson the robot hands its gold over beside the truck without boarding, and digs again.
     if (goingHome && sight::Lesson() && sight::InBag() == 0 && Distance(robot, sight::Truck()) < boardingDistance)

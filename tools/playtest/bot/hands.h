@@ -8,6 +8,9 @@
 
 class Driver;
 
+/// Frames between two looks of the bot at the game, while it steers.
+constexpr int framesALook = 3;
+
 /// Holds the stick that way until told otherwise; a zero vector lets go.
 void Steer(Vec2 direction);
 /// Presses the speed button for 1, 2, 4 or 8 times normal speed, unless that speed is chosen already.

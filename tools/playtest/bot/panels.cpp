@@ -13,6 +13,7 @@
 #include "game/core/data/weapon_detail_data_so.h"
 #include "game/progression/world_objects/gambling_machine.h"
 #include "game/ui_hub/upgrades/upgrade_panel.h"
+#include "game/ui_round/choice/devices_choose_panel.h"
 #include "game/ui_round/choice/weapon_choose_panel.h"
 #include "game/ui_round/hud/main_canvas.h"
 #include "game/ui_round/relics/relic_choose_panel.h"
@@ -27,7 +28,8 @@ namespace {
 
 constexpr float patience = 60;
 constexpr float look = 0.3f;
-constexpr int cardsPatience = 20;  ///< Looks at a relic panel whose cards do not come up.
+constexpr int cardsPatience = 20;   ///< Looks at a relic panel whose cards do not come up.
+constexpr int mostHeldLooks = 400;  ///< Each answers with a press and some real time.
 
 }  // namespace
 
@@ -94,20 +96,38 @@ bool PickAbility(Driver& driver) {
     return Press(driver, *best->node);
 }
 
+/// The weapons whose cards say that they reach only the insects on the ground, or only those overhead.
+constexpr std::string_view partReach[] = {"gear", "gasolineBarrel", "topGun"};
+
+bool ReachesAll(std::string_view weapon) { return std::ranges::find(partReach, weapon) == std::end(partReach); }
+
 /// The weapon of the highest grade, once all the cards lie face up: the panel may open over the upgrades, where Return
-/// would not reach it.
+/// would not reach it. A truck that carries no weapon for every insect yet takes one first, as a beginner who reads the
+/// cards would: alone, a gear leaves the fliers at its cab, and a top gun the walkers at its wheels.
 bool PickWeapon(Driver& driver) {
     const auto panel = WeaponChoosePanel::instance;
     if (!panel || !panel->node->Active() || panel->Closing() || panel->containersList.empty()) return false;
-    const auto grade = [](const WeaponChooseContainer& card) {
-        return card.currentWeaponDetailDataSO ? int(card.currentWeaponDetailDataSO->thisWeaponLevel) : -1;
+    const bool covered = std::ranges::any_of(sight::WeaponsMounted(), ReachesAll);
+    const auto worth = [covered](const WeaponChooseContainer& card) {
+        const int grade = card.currentWeaponDetailDataSO ? int(card.currentWeaponDetailDataSO->thisWeaponLevel) : -1;
+        return std::pair(covered || ReachesAll(card.weaponName), grade);
     };
     Ref<WeaponChooseContainer> best;
     for (Ref<WeaponChooseContainer> card : panel->containersList) {
         if (!card || !FaceUp(*card)) return false;
-        if (!best || grade(*card) > grade(*best)) best = card;
+        if (!best || worth(*card) > worth(*best)) best = card;
     }
     return Press(driver, *best->node);
+}
+
+/// The first device card that lies face up: with a single device left to offer, Return may rest on Reroll and deal
+/// the same card for ever.
+bool PickDevice(Driver& driver) {
+    const auto panel = DevicesChoosePanel::instance;
+    if (!panel || !panel->node->Active() || panel->Closing()) return false;
+    for (Ref<DeviceChooseContainer> card : panel->containerList)
+        if (card && FaceUp(*card)) return Press(driver, *card->node);
+    return false;
 }
 
 /// The upgrade panel, left open under a card that came over it, holds the game once the card is taken.
@@ -136,9 +156,19 @@ void AnswerHeld(Driver& driver) {
     Steer({});
     // A found blueprint's card may come over the upgrade panel, whose Close it covers.
     if (!PlaySlotMachine(driver) && !PickWeapon(driver) && !PickRelic(driver) && !PickAbility(driver) &&
-        !PressLabel(driver, "Take it") && !CloseUpgrades(driver))
+        !PickDevice(driver) && !PressLabel(driver, "Take it") && !CloseUpgrades(driver))
         driver.Press(Key::Return);
     driver.Wait(look);
+}
+
+bool HeldAnswers::Answer(Driver& driver, bool held) {
+    if (!held) {
+        looks = 0;
+        return false;
+    }
+    if (++looks > mostHeldLooks) Fail("the game stays held; on screen: {}", fmt::join(driver.Texts(), " | "));
+    AnswerHeld(driver);
+    return true;
 }
 
 void LeaveSummary(Driver& driver) {

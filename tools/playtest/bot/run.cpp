@@ -1,7 +1,5 @@
 // One run, from the station or the planet to the station again.
 
-#include <fmt/ranges.h>
-
 #include "engine/base/log.h"
 #include "engine/scene/time.h"
 #include "engine/ui/button.h"
@@ -22,8 +20,6 @@ namespace {
 
 constexpr float landingPatience = 90;
 constexpr float mostRunMinutes = 120;  ///< Of game time; longer means that the bot is stuck.
-constexpr int framesALook = 3;
-constexpr int mostHeldLooks = 400;  ///< Each answers with a press and some real time.
 constexpr float dropWhenWaveIsAway = 15;
 constexpr float goHomeBelowLife = 0.5f;
 constexpr float lootReached = 0.5f;
@@ -40,7 +36,7 @@ struct Run {
     double began = Time::Now();
     int goldAtLastShopping = -1;
     int goldBefore = 0;
-    int heldLooks = 0;
+    HeldAnswers held;
     bool traded = false;
     double lastWaveCame = -1;
     std::vector<Vec2> lootGivenUp;
@@ -78,12 +74,8 @@ void Run::Count() {
 void Run::Look() {
     // The tutorial holds the game with its pointer on the upgrade button until the upgrades have been seen.
     if (sight::PointsAtUpgrades()) return Shop();
-    if (sight::Held() || sight::StoryShown()) {
-        // The game's clock stands while it is held, so the run's own limit would never come.
-        if (++heldLooks > mostHeldLooks) Fail("the game stays held; on screen: {}", fmt::join(driver.Texts(), " | "));
-        return AnswerHeld(driver);
-    }
-    heldLooks = 0;
+    // The game's clock stands while it is held, so the run's own limit would never come.
+    if (held.Answer(driver, sight::Held() || sight::StoryShown())) return;
     if (!sight::RobotOut()) return InTruck();
     // A robot that cannot find its way back after the last wave is left to the return, as a player would leave it.
     if (sight::AllWavesCome() && lastWaveCame < 0) lastWaveCame = Time::Now();

@@ -189,6 +189,10 @@ std::string Situation() {
         "wave {}, {} monsters in it and {} waiting, all come {}, robot {}, truck at {:.1f} with life {:.2f}",
         monsters.waveIndex, monsters.monstersList.size(), monsters.toActiveMonstersList.size(),
         monsters.allWavesSpawned, RobotOut() ? "out" : "aboard", Truck().x, TruckLife());
+    const GameManager& game = *GameManager::instance;
+    situation += fmt::format(", {} and {}{}{}", EnumName(game.thisGameState), EnumName(monsters.thisMonsterState),
+                             game.minerInCave ? ", robot in the cave" : "",
+                             game.minerInSpecialRoom ? ", robot in a hidden room" : "");
     situation += fmt::format(", weapons {}", fmt::join(WeaponsMounted(), " "));
     // Where the insects are that keep the wave from ending.
     for (Ref<Monster> monster : monsters.monstersList | std::views::take(5)) {
@@ -227,10 +231,12 @@ std::optional<Vec2> WayOutOfRoom() {
 }
 
 std::optional<Vec2> Blueprint() {
+    std::optional<Vec2> shallowest;
     for (Ref<TreasureMineral> chest : FindAllInScene<TreasureMineral>())
-        if (!chest->got && chest->thisTreasureType == TreasureMineral::TreasureType::BluePrint)
-            return Vec2(chest->Position());
-    return {};
+        if (!chest->got && chest->thisTreasureType == TreasureMineral::TreasureType::BluePrint &&
+            (!shallowest || chest->Position().y > shallowest->y))
+            shallowest = Vec2(chest->Position());
+    return shallowest;
 }
 
 std::vector<Vec2> Finds(Vec2 from, const std::vector<Vec2>& givenUp) {

@@ -72,7 +72,7 @@ std::optional<Vec2> SurfaceLoot(const std::vector<Vec2>& givenUp);
 /// In a cave or a time crack's hidden room, the doorway back to the tiles; empty elsewhere.
 std::optional<Vec2> WayOutOfRoom();
 
-/// The chest of the blueprint, whose room the game marks, while it is not taken.
+/// The shallowest chest of a blueprint not taken yet; the game marks the rooms of blueprints.
 std::optional<Vec2> Blueprint();
 
 /// The shown ore, nuggets and chests that the robot could fetch, nearest first, leaving out those given up.

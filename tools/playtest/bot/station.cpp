@@ -39,7 +39,7 @@ const Slider& ProgressOf(const LevelSelectPanel& map, size_t planet) {
     return *sliders[planet];
 }
 
-/// The furthest planet that is open and not conquered; the last open one if all are.
+/// The first planet that is open and not conquered; the last open one if all are.
 size_t Choose(const LevelSelectPanel& map) {
     size_t chosen = 0;
     for (size_t i = 0; i < map.levelButtons.size() && i < std::size(planetNames); ++i) {

@@ -21,7 +21,7 @@ COMPONENT(TreasureMineral, Component,
                  gotGraySpriteRenderer, deviceSprite, relicSprite, relicLevelTwoSprite, relicLevelThreeSprite,
                  bluePrintSprite, trinkSprite, scrollSprite, truckAbilitySprite, relicTreasureLevel, smokeEffect,
                  holdMinerRobot),
-          OPERATIONS(SetType, DropFromBoss, DropFromSky, Got));
+          OPERATIONS(SetType, DropFromBoss, DropFromSky, Got, GotInTurn));
 
 namespace {
 
@@ -75,7 +75,7 @@ void TreasureMineral::OnTriggerStay(Collider& other) {
     holdMinerRobot = static_cast<bool>(other.Get<MinerRobot>());
     if (!holdMinerRobot && !other.Get<TrunkShield>()) return;
     got = true;
-    After(0.5f, &TreasureMineral::Got);
+    After(0.5f, &TreasureMineral::GotInTurn);
     AudioManager::instance->PlayClip("Audio/OpenBox/openBoxA");
     RollLuckyKey();
 }
@@ -148,6 +148,13 @@ void TreasureMineral::DropFromSky() {
     smokeEffect = Spawn("Effects/dropFromSkySmokeEffect", Position());
     smokeEffect->SetParent(node);
     Log("drop from sky");
+}
+
+void TreasureMineral::GotInTurn() {
+    // Choices do not lie over each other: the one under would be left open, unanswered, once the other closed the
+    // game's pause. A chest reached while another choice holds the game waits until that is closed.
+    if (GameManager::instance->gamePausing) return After(reopenDelay, &TreasureMineral::GotInTurn);
+    Got();
 }
 
 void TreasureMineral::Got() {

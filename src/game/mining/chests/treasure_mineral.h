@@ -46,6 +46,8 @@ public:
     void DropFromSky();
     /// Opens it and gives what it holds.
     void Got();
+    /// Got, once no other choice holds the game: what a touch calls half a second later.
+    void GotInTurn();
 
 private:
     void Dress(std::string_view labelKey, Ref<Sprite> picture);

@@ -28,6 +28,8 @@ constexpr float pickUpRange = 1.5f;
 constexpr float flightSpeed = 3;
 constexpr float scaleInBag = 0.65f;
 constexpr int crystalWorth = 5;
+/// Caves and hidden rooms lie far below the tiles, where the world's ends do not hold.
+constexpr float belowTheWorld = -100;
 
 bool RobotIsAboard() { return GameManager::instance->thisGameState == GameState::TankMoving; }
 
@@ -109,11 +111,23 @@ void MineralSingle::OnStep() {
 }
 
 void MineralSingle::WaitForRobot() {
+    KeepWithinReach();
     const MinerRobot& robot = *MinerRobot::instance;
     if (Distance(Position(), robot.Position()) > pickUpRange || (timer += Time::step) <= 0.25f) return;
     if (RobotIsAboard() || robot.closeEnough) return MoveToTruck();
     timer = 0;
     Become(MineralState::MovingToBag);
+}
+
+void MineralSingle::KeepWithinReach() {
+    // Neither the truck nor the robot passes the world's ends, where a boss's fan of nuggets may land and insects shot
+    // from the truck at an end drop theirs: out there they would pile up, out of reach, for the rest of the run.
+    const auto truck = MinerTruck::instance;
+    if (!truck || Position().y < belowTheWorld) return;
+    const Vec3 within = truck->FixPos(Position());
+    if (within.x == Position().x) return;
+    SetPosition(within);
+    rigibody->velocity.x = 0;
 }
 
 void MineralSingle::FlyToBag() {

@@ -47,6 +47,8 @@ private:
     /// Sets the state, with the body, collider and size that go with it.
     void Become(MineralState state);
     void WaitForRobot();
+    /// Brings a nugget that lies past the world's ends back to where the truck can reach it.
+    void KeepWithinReach();
     void FlyToBag();
     void DropIntoBag();
     void SpillFromBag();

@@ -85,28 +85,29 @@ void Hook::Reel() {
 
 void Hook::OnTriggerEnter(Collider& other) {
     if (thisHookState != HookState::Forward) return;
+    if (other.Get<Mineral>()) return Catch(other.node);
     const Ref<Node> parent = other.node->Parent();
-    if (other.Get<Mineral>()) {
-        thisHookState = HookState::Back;
-        catchedObject = other.node;
-    } else if (const auto stone = other.Get<Stone>() ? other.Get<Stone>() : parent ? parent->Get<Stone>() : nullptr) {
+    if (const auto stone = other.Get<Stone>() ? other.Get<Stone>() : parent ? parent->Get<Stone>() : nullptr) {
         catchedObject = nullptr;
         thisHookState = HookState::Back;
         stone->Hitted();
-    } else if (other.Get<TreasureBox>()) {
-        thisHookState = HookState::Back;
-        catchedObject = other.node;
+        return;
     }
+    if (other.Get<TreasureBox>()) Catch(other.node);
 }
 
 void Hook::OnTriggerStay(Collider& other) {
     if (thisHookState != HookState::Forward) return;
     if (other.Get<Mineral>()) {
-        thisHookState = HookState::Back;
-        catchedObject = other.node;
+        Catch(other.node);
     } else if (other.Get<Stone>()) {
         thisHookState = HookState::Back;
     }
+}
+
+void Hook::Catch(Ref<Node> object) {
+    thisHookState = HookState::Back;
+    catchedObject = object;
 }
 
 void Hook::GetMineral() {

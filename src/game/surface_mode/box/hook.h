@@ -38,4 +38,6 @@ public:
 private:
     void Swing();
     void Reel();
+    /// Turns home with what it holds.
+    void Catch(Ref<Node> object);
 };

@@ -43,6 +43,7 @@ public:
 /// A hand that reaches for one mineral in range at a time and brings it home.
 class MineralAutoCatchDevice : public Component {
 public:
+    // Spelt as the game's design names it. NOLINTNEXTLINE(readability-identifier-naming)
     enum class autoCatchHookState { Idle, Forward, Back };
 
     Ref<Node> hook;

@@ -202,6 +202,12 @@ void Terrain::SpawnMinerals() {
         bgs.push_back(mountain);
     }
     SetGroundColor();
+    PlanPoints();
+    PlaceBoxesAndGround();
+    PlaceOres();
+}
+
+void Terrain::PlanPoints() {
     for (auto* list : {&treasureBoxPoints, &mineralPoints, &goldMineralPoints, &liquidMineralPoints, &earthPoints,
                        &icePoints, &stonePoints})
         list->clear();
@@ -218,7 +224,9 @@ void Terrain::SpawnMinerals() {
     RemovePoints(iceCount, 3.5f, icePoints);
     for (int i = 0; i < mineralCount && !mineralPoints.empty(); ++i)
         TakeGridPoint(Random::Int(0, std::ssize(mineralPoints)), goldMineralPoints);
+}
 
+void Terrain::PlaceBoxesAndGround() {
     DestroyAll(treasureBoxes);
     for (Vec3 point : treasureBoxPoints) treasureBoxes.push_back(Place<TreasureBox>("Minerals/treasureBox", point));
     DestroyAll(earthList);
@@ -248,6 +256,9 @@ void Terrain::SpawnMinerals() {
         stone->SetColor(terrainColor);
         stoneList.push_back(stone);
     }
+}
+
+void Terrain::PlaceOres() {
     DestroyAll(allMinerals);
     totalProportion = rockProportion + goldProportion + diamondProportion + coalProportion + heavyGoldProportion;
     static constexpr const char* kinds[] = {"Minerals/rockMineral", "Minerals/goldMineral", "Minerals/diamondMineral",

@@ -67,6 +67,12 @@ public:
     void RemovePoints(int count, float radius, std::vector<Vec3>& targetPoints);
 
 private:
+    /// Scatters the grid of points below the strip and shares it out: boxes, earth, stones, liquids, ice and ores.
+    void PlanPoints();
+    /// Puts treasure boxes, earth, ice, liquid pockets and stones on their points.
+    void PlaceBoxesAndGround();
+    /// Puts an ore on each of its points, of a kind drawn by the strip's proportions.
+    void PlaceOres();
     void TakeGridPoint(size_t index, std::vector<Vec3>& targetPoints);
     template <class T>
     Ref<T> Place(std::string_view path, Vec3 point);

@@ -22,7 +22,14 @@ bool OnOffer(Ref<Node> card) { return card && !card->Get<ContainerChooseEffect>(
 void ChoicePanel::SubmitCards() {
     const bool secondIsLeft = cards.size() > 1 && OnOffer(cards[1]);
     const auto preferred = secondIsLeft ? cards.begin() + 1 : std::ranges::find_if(cards, OnOffer);
-    if (preferred != cards.end()) (*preferred)->Get<ControllerInteractiveButton>()->navigationButton = true;
+    if (preferred != cards.end()) {
+        const auto marker = (*preferred)->Get<ControllerInteractiveButton>();
+        marker->navigationButton = true;
+        // A focus that the first card took while the others came moves on.
+        ControllerSelectPanel& focus = *ControllerSelectPanel::instance;
+        const auto first = cards.front() ? cards.front()->Get<ControllerInteractiveButton>() : nullptr;
+        if (first && focus.currentSelectedButton == first) focus.currentSelectedButton = marker;
+    }
     SubmitButtons();
 }
 
@@ -81,6 +88,9 @@ Routine ChoicePanel::RevealCards(float interval) {
     for (size_t i = 0; i < cards.size(); ++i) {
         if (i > 0 && interval > 0) co_await RealSeconds(interval);
         cards[i]->SetActive(true);
+        // A panel that deals as it opens has handed its buttons over already, and they are collected while the
+        // first card is the only one: the focus would fall on Reroll or Close, whichever comes first, and stay there.
+        if (i == 0) cards[0]->Get<ControllerInteractiveButton>()->navigationButton = true;
     }
     SubmitCards();
 }

@@ -21,7 +21,8 @@ public:
 
     /// From then on it takes no pick and no press.
     bool Closing() const { return closing; }
-    /// Hands the buttons to the focus navigation, preferring the second card, or the first that is left.
+    /// Hands the buttons to the focus navigation, preferring the second card, or the first that is left, also over a
+    /// focus that the first card took while the others came.
     void SubmitCards();
 
 protected:

@@ -42,7 +42,10 @@ public:
     bool isRewardMiningDevice = false;
 
     void OnCreate() override { instance = this; }
-    void OnStart() override { SubmitButtons(); }
+    /// Cards that are being revealed hand the buttons over themselves, with the focus on a card.
+    void OnStart() override {
+        if (containerList.empty()) SubmitButtons();
+    }
 
     /// Deals at once, without the chest.
     void OpenFast();

@@ -133,10 +133,12 @@ void EffectCanvas::SetGuidesShown(bool shown) {
 
 bool EffectCanvas::PanelOpen() {
     const GameManager& game = *GameManager::instance;
+    // Whatever holds the game covers it: a choice of cards, the wave map, a found blueprint, the pause window.
+    if (game.gamePausing) return true;
     if (game.thisGameScene == GameScene::Space)
         return SpaceMainCanvas::instance && !SpaceMainCanvas::instance->StationInView();
     const auto hud = MainCanvas::instance;
-    return game.showingMap || (hud && hud->showUpgradePanel);
+    return game.RunIsOver() || game.showingMap || (hud && hud->showUpgradePanel);
 }
 
 void EffectCanvas::SetTipsWaiting(bool waiting) {

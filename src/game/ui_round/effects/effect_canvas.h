@@ -68,8 +68,9 @@ public:
 private:
     bool guidesShown = true, tipsWaiting = false;
 
-    /// A panel that the player opened covers the screen: one of the station's, or a run's upgrades or map. The tips
-    /// and their frames then wait out of sight, and no click takes them away; they come back as they were.
+    /// A panel covers the screen: one that the player opened (one of the station's, or a run's upgrades or map), or
+    /// one that the game opened and waits on (the haul, a choice of cards, a found blueprint, a run's summary). The
+    /// tips and their frames then wait out of sight, and no click takes them away; they come back as they were.
     static bool PanelOpen();
     void SetTipsWaiting(bool waiting);
     void RefreshCanSpawn() { canSpawnHittedEffect = true; }

@@ -4,6 +4,7 @@
 #include "game/core/audio/audio_object_pool_manager.h"
 #include "game/core/pools/pool_managers.h"
 #include "game/monsters/monster.h"
+#include "game/monsters/monster_manager.h"
 #include "game/progression/relics/relic_manager.h"
 #include "game/truck/data/weapon_group_data_managers.h"
 #include "game/truck/shots/bullets.h"
@@ -18,6 +19,20 @@ namespace {
 /// Between the bullets of a fan, as a share of the distance to the target.
 constexpr float bulletGap = 0.04f;
 constexpr float recoil = 0.65f;
+
+bool Rides(const Monster& monster) { return monster.thisMonsterEnum == Monster::MonsterEnum::StickToTruck; }
+
+/// The nearest monster that clings to the truck; none if none does.
+Ref<Monster> NearestRider(Vec3 from) {
+    Ref<Monster> nearest;
+    float nearestDistance = 0;
+    for (Ref<Monster> monster : MonsterManager::instance->monsters) {
+        if (!monster->Live() || !Rides(*monster)) continue;
+        const float distance = Distance(monster->Position(), from);
+        if (!nearest || distance < nearestDistance) std::tie(nearest, nearestDistance) = std::pair{monster, distance};
+    }
+    return nearest;
+}
 
 }  // namespace
 
@@ -69,8 +84,11 @@ void TopGunController::LoadData() {
 
 void TopGunController::OnStep() {
     GetCloestTopHalfRightAngleMonster();
+    // What rides the truck is within the gun's reach wherever it clings. Riders at its sides, below the gun's cone,
+    // would otherwise outlast a truck that has no other weapon, and their wave would never end.
+    if (!targetMonster) targetMonster = NearestRider(Position());
     if (!CheckTargetMonsterStillInRange()) return;
-    if (const Vec3 bearing = -targetMonster->dirToTank; bearing.y < std::abs(bearing.x)) {
+    if (const Vec3 bearing = -targetMonster->dirToTank; bearing.y < std::abs(bearing.x) && !Rides(*targetMonster)) {
         targetMonster = nullptr;
     } else {
         Shooting();
