@@ -1,5 +1,7 @@
 #include <benchmark/benchmark.h>
 
+#include <cstring>
+
 #include "engine/physics/physics.h"
 #include "engine/render/graphics.h"
 #include "engine/scene/scene.h"
@@ -74,31 +76,66 @@ void BM_BattleStep(benchmark::State& state) {
 }
 BENCHMARK(BM_BattleStep)->Arg(1000)->Arg(2000)->Iterations(2000)->Unit(benchmark::kMillisecond);
 
+/// What a frame drew, folded into `hash`: a change that only makes the drawing faster keeps it.
+void Fingerprint(const Frame& frame, uint64_t& hash) {
+    const auto add = [&hash](const DrawList& list) {
+        for (const DrawList::Batch& batch : list.Batches()) {
+            for (const size_t word : {batch.quadCount, size_t(batch.textureCount), size_t(batch.masking)}) {
+                hash = (hash ^ word) * 0x100000001b3;
+            }
+        }
+        static_assert(sizeof(DrawList::Quad) % sizeof(uint64_t) == 0);
+        const auto bytes = std::as_bytes(std::span(list.Quads()));
+        for (size_t at = 0; at < bytes.size(); at += sizeof(uint64_t)) {
+            uint64_t word;
+            std::memcpy(&word, &bytes[at], sizeof word);
+            hash = (hash ^ word) * 0x100000001b3;
+        }
+    };
+    add(frame.overlay);
+    for (const Frame::Pass& pass : frame.passes) add(pass.shapes);
+}
+
+/// The part of a frame that BM_BuildFrame times, apart so that a profile can count it alone.
+[[gnu::noinline]] Frame& DrawFrame() {
+    Service<Clocks>().BeginPicture();
+    Frame& frame = Service<Graphics>().BuildFrame();
+    Service<Ui>().Draw(frame.overlay);
+    return frame;
+}
+
 /// The processor's share of drawing a frame of that battle, the interface included: culling, sorting and batching
-/// what the camera sees. The battle goes on between the frames drawn.
+/// what the camera sees. The battle goes on between the frames drawn. A frame drawn first, untimed, makes the glyphs
+/// and the buffers that every later frame finds ready.
 void BM_BuildFrame(benchmark::State& state) {
     Driver game;
     Battle(game, state.range());
+    Service<Ui>().LayOut();
+    Service<Clocks>().BeginPicture();
+    Service<Ui>().Draw(Service<Graphics>().BuildFrame().overlay);
+
     double quads = 0, calls = 0;
+    uint64_t drawn = 0xcbf29ce484222325;
     for (auto _ : state) {
         state.PauseTiming();
         game.Frames(1);
         Service<Ui>().LayOut();
         state.ResumeTiming();
 
-        Service<Clocks>().BeginPicture();
-        Frame& frame = Service<Graphics>().BuildFrame();
-        Service<Ui>().Draw(frame.overlay);
-
+        const Frame& frame = DrawFrame();
         quads = double(frame.overlay.Quads().size());
         calls = double(frame.overlay.Batches().size());
         for (const Frame::Pass& pass : frame.passes) {
             quads += double(pass.shapes.Quads().size());
             calls += double(pass.shapes.Batches().size());
         }
+        state.PauseTiming();
+        Fingerprint(frame, drawn);
+        state.ResumeTiming();
     }
     state.counters["quads"] = quads;
     state.counters["draw_calls"] = calls;
+    state.SetLabel(fmt::format("drawn {:016x}", drawn));
 }
 BENCHMARK(BM_BuildFrame)->Arg(1000)->Iterations(300)->Unit(benchmark::kMillisecond);
 

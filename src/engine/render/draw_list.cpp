@@ -13,18 +13,36 @@ DrawList::Style StyleOf(const Paint& paint, DrawList::Fill fill = DrawList::Fill
     return {.fill = fill, .additive = ToByte(paint.additive), .level = ToByte(paint.flash)};
 }
 
-/// std::floor, which without the newer instruction sets is a long sequence. Within the range of int, truncation is
-/// exact and only needs a step down for negative fractions.
-float Floor(float value) {
-    if (!(std::abs(value) < 2e9f)) return std::floor(value);
-    const float truncated = float(int(value));
-    return truncated > value ? truncated - 1 : truncated;
+/// Four floats at once, in the registers that every 64-bit processor has.
+using Four = float __attribute__((vector_size(16)));
+using FourInts = int __attribute__((vector_size(16)));
+
+bool AllTrue(FourInts test) { return (test[0] & test[1] & test[2] & test[3]) != 0; }
+
+/// Corners that differ only by rounding, as those of neighbouring tiles do, become equal, so no crack opens: each is
+/// rounded to a 2048th. std::floor without the newer instruction sets is a long sequence; within the range of int,
+/// truncation is exact and only needs a step down for negative fractions.
+Four Weld(Four values) {
+    constexpr float grid = 2048;
+    const Four scaled = values * grid + 0.5f;
+    Four floored = __builtin_convertvector(__builtin_convertvector(scaled, FourInts), Four);
+    floored += __builtin_convertvector(floored > scaled, Four);  // A true comparison is -1.
+    if (!AllTrue(scaled < 2e9f && scaled > -2e9f)) [[unlikely]] {
+        for (int i = 0; i < 4; ++i) floored[i] = std::floor(scaled[i]);
+    }
+    return floored / grid;
 }
 
-/// Corners that differ only by rounding, as those of neighbouring tiles do, become equal, so no crack opens.
-Vec2 Weld(Vec2 point) {
-    constexpr float grid = 2048;
-    return Vec2(Floor(point.x * grid + 0.5f), Floor(point.y * grid + 0.5f)) / grid;
+float Least(Four v) { return std::min(std::min(v[0], v[1]), std::min(v[2], v[3])); }
+float Most(Four v) { return std::max(std::max(v[0], v[1]), std::max(v[2], v[3])); }
+
+/// ToBytes, for the four channels at once.
+std::array<uint8_t, 4> BytesOf(Color color) {
+    Four shares{color.r, color.g, color.b, color.a};
+    shares = shares < 0 ? Four{} : shares;
+    shares = 1 < shares ? Four{1, 1, 1, 1} : shares;
+    const FourInts rounded = __builtin_convertvector(shares * 255 + 0.5f, FourInts);
+    return {uint8_t(rounded[0]), uint8_t(rounded[1]), uint8_t(rounded[2]), uint8_t(rounded[3])};
 }
 
 bool SameClip(const std::optional<Bounds>& a, const std::optional<Bounds>& b) {
@@ -166,17 +184,20 @@ void DrawList::AddRibbon(std::span<const Rung> rungs, const Sprite* sprite, cons
 
 void DrawList::AddBox(Texture* texture, const Bounds& rect, const Bounds& uv, Color color, Style style) {
     if (color.a <= 0) return;
-    // Placed and culled before the vertices are made: many boxes lie outside the view.
-    const std::array corners{Weld(transform.Flat(rect.min)), Weld(transform.Flat({rect.max.x, rect.min.y})),
-                             Weld(transform.Flat(rect.max)), Weld(transform.Flat({rect.min.x, rect.max.y}))};
-    Bounds extent{corners[0], corners[0]};
-    for (const Vec2& corner : corners) extent = {glm::min(extent.min, corner), glm::max(extent.max, corner)};
-    if (!extent.Overlaps(view)) return;
+    // Placed and culled before the vertices are made: many boxes lie outside the view. The corners go counter-clockwise
+    // from the bottom left, and each coordinate adds its terms in the order of transform.Flat.
+    const Four across{rect.min.x, rect.max.x, rect.max.x, rect.min.x},
+        up{rect.min.y, rect.min.y, rect.max.y, rect.max.y};
+    const Pose& pose = transform;
+    const Four xs = Weld((pose.origin.x + pose.axes[0].x * across) + pose.axes[1].x * up);
+    const Four ys = Weld((pose.origin.y + pose.axes[0].y * across) + pose.axes[1].y * up);
+    if (!(Least(xs) < view.max.x && view.min.x < Most(xs) && Least(ys) < view.max.y && view.min.y < Most(ys))) return;
 
-    const auto bytes = ToBytes(color);
+    const auto bytes = BytesOf(color);
     style.slot = Enter(texture);
-    quads.push_back({Vertex{corners[0], uv.min, bytes, style}, Vertex{corners[1], {uv.max.x, uv.min.y}, bytes, style},
-                     Vertex{corners[2], uv.max, bytes, style}, Vertex{corners[3], {uv.min.x, uv.max.y}, bytes, style}});
+    quads.push_back(
+        {Vertex{{xs[0], ys[0]}, uv.min, bytes, style}, Vertex{{xs[1], ys[1]}, {uv.max.x, uv.min.y}, bytes, style},
+         Vertex{{xs[2], ys[2]}, uv.max, bytes, style}, Vertex{{xs[3], ys[3]}, {uv.min.x, uv.max.y}, bytes, style}});
 }
 
 void DrawList::AddQuad(Texture* texture, Quad quad) {
@@ -190,14 +211,21 @@ void DrawList::AddQuad(Texture* texture, Quad quad) {
 }
 
 uint8_t DrawList::Enter(Texture* texture) {
-    if (!batches.empty() && SameClip(batches.back().clip, clip) && batches.back().masking == masking) {
+    if (!batches.empty() && batches.back().masking == masking && SameClip(batches.back().clip, clip)) {
         Batch& batch = batches.back();
-        const auto used = std::span(batch.textures).first(batch.textureCount);
-        const auto slot = texture ? std::ranges::find(used, texture) - used.begin() : 0;
-        if (slot < maxTextureSlots) {
-            if (texture && slot == batch.textureCount) batch.textures[batch.textureCount++] = texture;
+        if (!texture) {
+            ++batch.quadCount;
+            return 0;
+        }
+        for (int slot = 0; slot < batch.textureCount; ++slot) {
+            if (batch.textures[slot] != texture) continue;
             ++batch.quadCount;
             return uint8_t(slot);
+        }
+        if (batch.textureCount < maxTextureSlots) {
+            batch.textures[batch.textureCount] = texture;
+            ++batch.quadCount;
+            return uint8_t(batch.textureCount++);
         }
     }
     batches.push_back({quads.size(), 1, {texture}, texture != nullptr, clip, masking});

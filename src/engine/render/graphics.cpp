@@ -36,19 +36,72 @@ Frame& Graphics::BuildFrame() {
     return frame;
 }
 
+int64_t Graphics::KeyOf(const Renderer& renderer) {
+    const int64_t order = renderer.mask == Masking::Write ? INT_MIN : renderer.order;
+    return order << 32 | renderer.serial;
+}
+
+// A battle enables and disables a few hundred renderers a frame among many thousands that stay: merging those in
+// costs less than sorting all that show.
 void Graphics::Collect(const Camera& camera, DrawList& list) {
+    Tidy();
     visible.clear();
-    for (Renderer* renderer : renderers) {
-        if (renderer->color.a <= 0 || !camera.layers.Has(renderer->node->GetLayer())) continue;
+    bool inOrder = true;
+    // The renderers and their nodes lie all over memory, and the game's frame has pushed them out of the caches: they
+    // are fetched a few ahead, so that many are on their way at once.
+    const auto ahead = [this](size_t i) { return i < renderers.size() ? renderers[i].renderer : nullptr; };
+    for (size_t i = 0; i < renderers.size(); ++i) {
+        if (const Renderer* next = ahead(i + 16)) Prefetch(*next);
+        if (const Renderer* next = ahead(i + 8)) next->node->PrefetchPose();
+        if (const Renderer* next = ahead(i + 4)) next->node->PrefetchParentPose();
+        Renderer* renderer = renderers[i].renderer;
+        if (!renderer || renderer->color.a <= 0 || !camera.layers.Has(renderer->node->GetLayer())) continue;
         if (!renderer->MayShowIn(list.View())) continue;
-        const int64_t order = renderer->mask == Masking::Write ? INT_MIN : renderer->order;
-        visible.push_back({order << 32 | renderer->serial, renderer});
+        const int64_t key = KeyOf(*renderer);
+        if (!visible.empty() && key < visible.back().key) inOrder = false;
+        visible.push_back({key, renderer});
     }
-    std::ranges::sort(visible, {}, &Visible::key);
-    for (const auto& [key, renderer] : visible) {
+    if (!inOrder) {
+        std::ranges::sort(visible, {}, &Visible::key);
+        sorted = 0;  // An order has changed: all are sorted again.
+    }
+    for (size_t i = 0; i < visible.size(); ++i) {
+        if (i + 8 < visible.size()) {
+            Prefetch(*visible[i + 8].renderer);
+            visible[i + 8].renderer->node->PrefetchPose();
+        }
+        Renderer* renderer = visible[i].renderer;
         list.SetMasking(renderer->mask);
         renderer->Guarded([&list, renderer = renderer] { renderer->Draw(list); });
     }
+}
+
+void Graphics::Prefetch(const Renderer& renderer) {
+    const char* const start = reinterpret_cast<const char*>(&renderer);
+    for (int line = 0; line < 3; ++line) __builtin_prefetch(start + 64 * line);
+}
+
+void Graphics::Tidy() {
+    if (holes == 0 && sorted == renderers.size()) return;
+    size_t kept = 0, keptSorted = 0;
+    for (size_t i = 0; i < renderers.size(); ++i) {
+        if (!renderers[i].renderer) continue;
+        if (i < sorted) ++keptSorted;
+        renderers[kept++] = renderers[i];
+    }
+    renderers.resize(kept);
+    holes = 0;
+    const auto refile = [](Visible& entry) { entry.key = entry.renderer->filedKey = KeyOf(*entry.renderer); };
+    if (keptSorted == 0) {
+        std::ranges::for_each(renderers, refile);
+        std::ranges::sort(renderers, {}, &Visible::key);
+    } else {
+        const auto added = renderers.begin() + ptrdiff_t(keptSorted);
+        std::for_each(added, renderers.end(), refile);
+        std::ranges::sort(added, renderers.end(), {}, &Visible::key);
+        std::ranges::inplace_merge(renderers, added, {}, &Visible::key);
+    }
+    sorted = renderers.size();
 }
 
 void Graphics::Present() { Device().Draw(frame); }
@@ -61,12 +114,21 @@ GlDevice& Graphics::Device() {
 }
 
 void Graphics::Add(Renderer& renderer) {
-    renderer.slot = renderers.size();
-    renderers.push_back(&renderer);
+    renderer.filedKey = KeyOf(renderer);
+    renderers.push_back({renderer.filedKey, &renderer});
+    // Without pictures, as in a scripted run, the arrivals are sorted in now and then.
+    if (renderers.size() - sorted > 64 + sorted / 32) Tidy();
 }
 
+// A renderer is found by the key it was filed under, and not by its place, so that tidying the list need not visit
+// every renderer to tell it where it now is.
 void Graphics::Remove(Renderer& renderer) {
-    renderers[renderer.slot] = renderers.back();
-    renderers.back()->slot = renderer.slot;
-    renderers.pop_back();
+    const auto isIt = [&renderer](const Visible& entry) { return entry.renderer == &renderer; };
+    const auto filed = std::ranges::equal_range(renderers.begin(), renderers.begin() + ptrdiff_t(sorted),
+                                                renderer.filedKey, {}, &Visible::key);
+    auto entry = std::ranges::find_if(filed, isIt);
+    if (entry == filed.end()) entry = std::find_if(renderers.begin() + ptrdiff_t(sorted), renderers.end(), isIt);
+    if (entry == renderers.end()) return;
+    entry->renderer = nullptr;
+    ++holes;
 }

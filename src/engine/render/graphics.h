@@ -41,16 +41,26 @@ public:
     const std::vector<Camera*>& Cameras() const { return cameras; }
 
 private:
+    /// A renderer with its place in the drawing order.
     struct Visible {
         int64_t key;
         Renderer* renderer;
     };
 
+    static int64_t KeyOf(const Renderer& renderer);
     void Collect(const Camera& camera, DrawList& list);
+    /// Asks the processor to start fetching the first lines of a renderer, where its pose and looks are.
+    static void Prefetch(const Renderer& renderer);
+    /// Takes out the renderers removed and sorts in those added, so that the list is in drawing order.
+    void Tidy();
     GlDevice& Device();
 
     uint32_t serials = 0;
-    std::vector<Renderer*> renderers;
+    /// The enabled renderers by the keys that they were filed under up to `sorted`, then those enabled since. One that
+    /// was disabled leaves a hole, so that the order holds; a key that changed is found when it is drawn out of order.
+    std::vector<Visible> renderers;
+    size_t sorted = 0;
+    size_t holes = 0;
     std::vector<Camera*> cameras;
     std::vector<Visible> visible;
     Frame frame;

@@ -108,18 +108,20 @@ float ParticleSystem::LifeOf(const Particle& particle) const { return Roll(parti
 
 void ParticleSystem::Draw(DrawList& list) {
     const double shown = time - (1 - Service<Clocks>().frameBlend) * Time::Delta(clock);
+    const Paint paint = GetPaint();
+    const Pose* holder = localSpace ? &node->DrawnPose() : nullptr;
     for (const Particle& particle : particles)
-        DrawParticle(list, particle, std::max(float(shown - particle.born), 0.f));
+        DrawParticle(list, particle, std::max(float(shown - particle.born), 0.f), paint, holder);
 }
 
-void ParticleSystem::DrawParticle(DrawList& list, Particle particle, float age) const {
+void ParticleSystem::DrawParticle(DrawList& list, Particle particle, float age, Paint paint, const Pose* holder) const {
     const uint32_t seed = particle.seed;
     const float progress = age / LifeOf(particle);
     const Sprite* sprite = sprites[size_t(Roll(seed, Trait::Sprite) * float(sprites.size()))].Get();
     if (!(progress < 1) || !sprite) return;
-    if (localSpace) {
-        particle.origin = node->DrawnPose().origin;
-        particle.axes = glm::mat2(node->DrawnPose().axes);
+    if (holder) {
+        particle.origin = holder->origin;
+        particle.axes = glm::mat2(holder->axes);
     }
 
     // In a full circle, particles start on the side that they fly to; those flying inward start on the rim.
@@ -140,7 +142,6 @@ void ParticleSystem::DrawParticle(DrawList& list, Particle particle, float age) 
     list.transform = {{right, Perpendicular(mirrored ? -right : right), Axis::forward}, Vec3(position, 0)};
 
     const float width = Roll(seed, Trait::Size, size) * sizeOverLife.Evaluate(progress) * scale;
-    Paint paint = GetPaint();
     paint.color = paint.color * colors.Evaluate(Roll(seed, Trait::Color)) * colorOverLife.Evaluate(progress);
     list.AddSprite(*sprite, sprite->AroundPivot(sprite->size * (width / sprite->size.x)), paint);
 }

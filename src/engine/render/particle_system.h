@@ -72,7 +72,8 @@ private:
     void Emit(float delta);
     bool PlayedOut() const { return hasPlayed && !emitting && particles.empty(); }
     float LifeOf(const Particle& particle) const;
-    void DrawParticle(DrawList& list, Particle particle, float age) const;
+    /// `holder` is the node's drawn pose for particles in local space, else null.
+    void DrawParticle(DrawList& list, Particle particle, float age, Paint paint, const Pose* holder) const;
 
     std::vector<Particle> particles;  ///< Oldest first.
     double time = 0;                  ///< Runs while the system is enabled.

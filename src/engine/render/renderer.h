@@ -38,5 +38,5 @@ private:
     friend class Graphics;
 
     uint32_t serial;
-    size_t slot = 0;
+    int64_t filedKey = 0;  ///< The key under which Graphics keeps it.
 };

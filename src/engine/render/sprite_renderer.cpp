@@ -8,15 +8,22 @@ Bounds SpriteRenderer::WorldBounds() const {
 }
 
 bool SpriteRenderer::MayShowIn(const Bounds& view) {
-    return sprite && Enclose(Flipped(node->DrawnPose()), LocalRect()).Overlaps(view);
+    if (!sprite) return false;
+    shownRect = LocalRect();
+    shownPicture = Service<Clocks>().picture;
+    const Pose& pose = node->DrawnPose();
+    if (flipX || flipY) return Enclose(Flipped(pose), shownRect).Overlaps(view);
+    return Enclose(pose, shownRect).Overlaps(view);
 }
 
 void SpriteRenderer::Draw(DrawList& list) {
-    list.transform = Flipped(node->DrawnPose());
+    list.transform = node->DrawnPose();
+    Flip(list.transform);
+    const Bounds rect = ShownRect();
     switch (drawMode) {
-        case DrawMode::Stretched: return list.AddSprite(*sprite, LocalRect(), GetPaint());
-        case DrawMode::Sliced: return list.AddSliced(*sprite, LocalRect(), GetPaint(), 1 / pixelsPerUnit);
-        case DrawMode::Tiled: return list.AddTiled(*sprite, LocalRect(), GetPaint(), sprite->WorldSize());
+        case DrawMode::Stretched: return list.AddSprite(*sprite, rect, GetPaint());
+        case DrawMode::Sliced: return list.AddSliced(*sprite, rect, GetPaint(), 1 / pixelsPerUnit);
+        case DrawMode::Tiled: return list.AddTiled(*sprite, rect, GetPaint(), sprite->WorldSize());
     }
 }
 
@@ -25,9 +32,15 @@ Bounds SpriteRenderer::LocalRect() const {
     return sprite->AroundPivot({size.x == 0 ? own.x : size.x, size.y == 0 ? own.y : size.y});
 }
 
-Pose SpriteRenderer::Flipped(Pose pose) const {
+void SpriteRenderer::Flip(Pose& pose) const {
     if (flipX) pose.axes[0] = -pose.axes[0];
     if (flipY) pose.axes[1] = -pose.axes[1];
+}
+
+Bounds SpriteRenderer::ShownRect() const { return shownPicture == Service<Clocks>().picture ? shownRect : LocalRect(); }
+
+Pose SpriteRenderer::Flipped(Pose pose) const {
+    Flip(pose);
     return pose;
 }
 

@@ -24,7 +24,13 @@ public:
 private:
     /// Before flipping.
     Bounds LocalRect() const;
+    /// LocalRect as culling found it for the picture being drawn.
+    Bounds ShownRect() const;
+    void Flip(Pose& pose) const;
     Pose Flipped(Pose pose) const;
+
+    Bounds shownRect;
+    uint32_t shownPicture = 0;
 };
 
 /// Marks out where its sprite is at least half opaque, for the renderers whose `mask` is Inside or Outside.

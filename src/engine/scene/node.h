@@ -141,6 +141,16 @@ public:
     const Pose& DrawnPose() const;
     /// Where the node appears at the current frame: what a camera follows, so as not to judder against it.
     Vec3 ShownPosition() const;
+    /// Asks the processor to start fetching what DrawnPose reads, for a loop over many nodes to call a few ahead.
+    void PrefetchPose() const {
+        const char* const end = reinterpret_cast<const char*>(&drawn + 1);
+        for (const char* line = reinterpret_cast<const char*>(&parent); line < end; line += 64)
+            __builtin_prefetch(line);
+    }
+    /// The same for its parent's, once its own have come.
+    void PrefetchParentPose() const {
+        if (parent) parent->PrefetchPose();
+    }
     /// Makes the moves of this step or frame a jump. Spawns, activations and long moves are jumps by themselves.
     void Snap();
 
@@ -209,30 +219,31 @@ private:
     void Refresh() const;
     Vec3 BlendedPosition(float stepBlend, float frameBlend) const;
 
+    // What drawing and moving read comes first, so that a node's pose takes few cache lines.
     Node* parent = nullptr;
-    std::vector<Node*> children;  ///< Owned.
-    std::vector<std::unique_ptr<Component>> components;
-
+    mutable uint32_t drawnPicture = 0;
+    Layer layer;
+    mutable uint8_t stale = staleOrigin | staleAxes;
+    mutable uint8_t staleBelow = 0;  ///< What is known to be stale in every child, which spares a move the visits.
+    mutable bool plainAxes = true;   ///< The world axes are the identity, as those of most holders are.
+    mutable bool drawnBlended = false;
+    mutable bool drawnPlain = true;  ///< The drawn axes are the identity.
+    uint32_t handled = 0;            ///< The steps and events that its components override.
+    Motion motion;
     Vec3 localPosition;
     Quat localRotation{1, 0, 0, 0};
     Vec3 localScale{1};
     mutable Pose world;
-    mutable uint8_t stale = staleOrigin | staleAxes;
-    mutable uint8_t staleBelow = 0;  ///< What is known to be stale in every child, which spares a move the visits.
-    mutable bool plainAxes = true;   ///< The world axes are the identity, as those of most holders are.
-    uint32_t handled = 0;            ///< The steps and events that its components override.
+    mutable Pose drawn;
+
+    std::vector<Node*> children;  ///< Owned.
+    std::vector<std::unique_ptr<Component>> components;
     bool activeSelf = true;
     bool active = false;
     bool doomed = false;  ///< Its own destruction was asked for.
     bool dying = false;   ///< Its own, or an ancestor's.
     bool kept = false;
-    Layer layer;
     uint32_t epoch = 0;
-    uint64_t destruction = 0;  ///< The timed destruction that counts.
-
-    Motion motion;
-    mutable uint32_t drawnPicture = 0;
-    mutable bool drawnBlended = false;
-    mutable Pose drawn;
+    uint64_t destruction = 0;      ///< The timed destruction that counts.
     mutable Node* copy = nullptr;  ///< While the node is being cloned.
 };

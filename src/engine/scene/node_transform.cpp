@@ -15,11 +15,18 @@ glm::mat3 AxesOf(Quat rotation, Vec3 scale) {
 }
 
 /// The same under a parent's axes, for drawing, where most nodes are not turned and hang under plain holders. The
-/// shortcuts differ from the full product at most in the sign of a zero, which no picture shows.
-glm::mat3 DrawnAxes(const glm::mat3& above, Quat rotation, Vec3 scale) {
+/// shortcuts differ from the full product at most in the sign of a zero, which no picture shows. `plain` tells whether
+/// the result is the identity.
+glm::mat3 DrawnAxes(const glm::mat3& above, bool abovePlain, Quat rotation, Vec3 scale, bool& plain) {
+    if (rotation == Quat(1, 0, 0, 0) && scale == Vec3(1)) {
+        plain = abovePlain;
+        return abovePlain ? glm::mat3(1) : above;
+    }
     glm::mat3 axes = rotation == Quat(1, 0, 0, 0) ? glm::mat3(1) : glm::mat3_cast(rotation);
     for (int axis = 0; axis < 3; ++axis) axes[axis] *= scale[axis];
-    return above == glm::mat3(1) ? axes : above * axes;
+    if (!abovePlain) axes = above * axes;
+    plain = axes == glm::mat3(1);
+    return axes;
 }
 
 uint32_t LatestTick(const Clocks& clocks, bool ofStep) { return ofStep ? clocks.step : clocks.frame; }
@@ -146,17 +153,19 @@ Vec3 Node::BlendedPosition(float stepBlend, float frameBlend) const {
 }
 
 const Pose& Node::DrawnPose() const {
-    const Clocks& clocks = Service<Clocks>();
     if (!parent) return WorldPose();
-    if (std::exchange(drawnPicture, clocks.picture) != clocks.picture) {
+    const Clocks& clocks = Service<Clocks>();
+    if (drawnPicture != clocks.picture) {
+        drawnPicture = clocks.picture;
         const Pose& above = parent->DrawnPose();
         const bool blends = Blends();
         drawnBlended = blends || parent->drawnBlended;
         if (drawnBlended) {
+            const bool abovePlain = parent->drawnBlended ? parent->drawnPlain : parent->plainAxes;
             const float blend = motion.inStep ? clocks.stepBlend : clocks.frameBlend;
             const bool turns = blends && motion.rotation != localRotation;
             const Quat rotation = turns ? BlendRotation(motion.rotation, localRotation, blend) : localRotation;
-            drawn.axes = DrawnAxes(above.axes, rotation, localScale);
+            drawn.axes = DrawnAxes(above.axes, abovePlain, rotation, localScale, drawnPlain);
             drawn.origin = above.Point(blends ? BlendedPosition(clocks.stepBlend, clocks.frameBlend) : localPosition);
         }
     }

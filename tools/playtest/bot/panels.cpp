@@ -47,6 +47,17 @@ float RelicWorth(const RelicChooseContainer& card) {
     return 2 * float(relic.thisRelicDataSOType) + (relic.targetWeaponType == WeaponType::Empty ? 1 : 0);
 }
 
+/// Presses the card worth most, the first of equals, once all lie face up; false while one does not.
+template <class Card, class Worth>
+bool PressBest(Driver& driver, const std::vector<Ref<Card>>& cards, Worth worth) {
+    Ref<Card> best;
+    for (Ref<Card> card : cards) {
+        if (!card || !FaceUp(*card)) return false;
+        if (!best || worth(*card) > worth(*best)) best = card;
+    }
+    return Press(driver, *best->node);
+}
+
 bool PressClose(Driver& driver, const Node& panel) {
     const Ref<Node> close = panel.Find("buttons/close");
     return close && Press(driver, *close);
@@ -54,7 +65,7 @@ bool PressClose(Driver& driver, const Node& panel) {
 
 /// Answers the topmost relic panel: its chest while it is shut, the best of its cards once all lie face up, its Close
 /// when no relic was left to offer or its cards do not come up; false if there is none. An older panel may still wait
-/// under it, or alone after another choice let the game go on, and then the keys no longer reach it.
+/// under it, and then the keys no longer reach it.
 bool PickRelic(Driver& driver) {
     static Ref<RelicChoosePanel> waitedOn;
     static int looksWaited = 0;
@@ -70,16 +81,10 @@ bool PickRelic(Driver& driver) {
             }
             return PressClose(driver, *panel->node);
         }
-        Ref<RelicChooseContainer> best;
-        bool allUp = true;
-        for (Ref<RelicChooseContainer> card : panel->containerList) {
-            allUp = allUp && card && FaceUp(*card);
-            if (card && (!best || RelicWorth(*card) > RelicWorth(*best))) best = card;
-        }
-        if (allUp && best) return Press(driver, *best->node);
+        if (PressBest(driver, panel->containerList, RelicWorth)) return true;
         // Cards that stay face down long after the others would have come up are no offer a player can take.
         if (std::exchange(waitedOn, panel) != panel) looksWaited = 0;
-        return ++looksWaited > cardsPatience ? PressClose(driver, *panel->node) : false;
+        return ++looksWaited > cardsPatience && PressClose(driver, *panel->node);
     }
     return false;
 }
@@ -112,12 +117,7 @@ bool PickWeapon(Driver& driver) {
         const int grade = card.currentWeaponDetailDataSO ? int(card.currentWeaponDetailDataSO->thisWeaponLevel) : -1;
         return std::pair(covered || ReachesAll(card.weaponName), grade);
     };
-    Ref<WeaponChooseContainer> best;
-    for (Ref<WeaponChooseContainer> card : panel->containersList) {
-        if (!card || !FaceUp(*card)) return false;
-        if (!best || worth(*card) > worth(*best)) best = card;
-    }
-    return Press(driver, *best->node);
+    return PressBest(driver, panel->containersList, worth);
 }
 
 /// The first device card that lies face up: with a single device left to offer, Return may rest on Reroll and deal
