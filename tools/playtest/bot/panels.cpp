@@ -1,15 +1,21 @@
 #include "playtest/bot/panels.h"
 #include <fmt/ranges.h>
 
+#include <ranges>
+
 #include "engine/base/log.h"
 
 #include "engine/scene/scene.h"
+#include "engine/ui/button.h"
+#include "engine/ui/image.h"
+#include "engine/ui/text.h"
 #include "game/core/data/relic_data_so.h"
 #include "game/core/data/weapon_detail_data_so.h"
 #include "game/progression/world_objects/gambling_machine.h"
 #include "game/ui_hub/upgrades/upgrade_panel.h"
 #include "game/ui_round/choice/devices_choose_panel.h"
 #include "game/ui_round/choice/weapon_choose_panel.h"
+#include "game/ui_round/hud/main_canvas.h"
 #include "game/ui_round/relics/relic_choose_panel.h"
 #include "game/ui_round/relics/truck_ability_choose_panel.h"
 #include "game/ui_round/summary/player_data_file_experience_panel.h"
@@ -22,6 +28,7 @@ namespace {
 
 constexpr float patience = 60;
 constexpr float look = 0.3f;
+constexpr int cardsPatience = 20;   ///< Looks at a relic panel whose cards do not come up.
 constexpr int mostHeldLooks = 400;  ///< Each answers with a press and some real time.
 
 }  // namespace
@@ -51,11 +58,35 @@ bool PressBest(Driver& driver, const std::vector<Ref<Card>>& cards, Worth worth)
     return Press(driver, *best->node);
 }
 
-/// The best of the relic cards; false if there are none to press.
+bool PressClose(Driver& driver, const Node& panel) {
+    const Ref<Node> close = panel.Find("buttons/close");
+    return close && Press(driver, *close);
+}
+
+/// Answers the topmost relic panel: its chest while it is shut, the best of its cards once all lie face up, its Close
+/// when no relic was left to offer or its cards do not come up; false if there is none. An older panel may still wait
+/// under it, and then the keys no longer reach it.
 bool PickRelic(Driver& driver) {
-    const auto panel = RelicChoosePanel::instance;
-    if (!panel || !panel->node->Active() || panel->Closing() || panel->containerList.empty()) return false;
-    return PressBest(driver, panel->containerList, RelicWorth);
+    static Ref<RelicChoosePanel> waitedOn;
+    static int looksWaited = 0;
+    for (Ref<RelicChoosePanel> panel :
+         MainCanvas::instance->node->GetAllInChildren<RelicChoosePanel>() | std::views::reverse) {
+        if (panel->Closing()) continue;
+        if (panel->containerList.empty()) {
+            // The count of picks comes up with the cards: until then the chest is shut, or still opening.
+            if (panel->titleText->text.empty()) {
+                const Ref<Image> chest = panel->treasureImage;
+                const bool shut = chest && chest->node->Active() && chest->Get<Button>()->Enabled();
+                return !shut || Press(driver, *chest->node);
+            }
+            return PressClose(driver, *panel->node);
+        }
+        if (PressBest(driver, panel->containerList, RelicWorth)) return true;
+        // Cards that stay face down long after the others would have come up are no offer a player can take.
+        if (std::exchange(waitedOn, panel) != panel) looksWaited = 0;
+        return ++looksWaited > cardsPatience && PressClose(driver, *panel->node);
+    }
+    return false;
 }
 
 /// The next level of an ability the truck has, else the first offered.

@@ -25,9 +25,11 @@
 #include "game/truck/truck_life.h"
 #include "game/truck/weapons/weapon_kinds.h"
 #include "game/truck/weapons/weapons_manager.h"
+#include "game/ui_round/choice/choice_panel.h"
 #include "game/ui_round/choice/weapon_choose_panel.h"
 #include "game/ui_round/dialogue/dialogue_canvas.h"
 #include "game/ui_round/effects/effect_canvas.h"
+#include "game/ui_round/hud/main_canvas.h"
 #include "game/ui_round/story_text_panel.h"
 #include "game/ui_round/tutorial/tutorial_target_button_panel.h"
 #include "game/world/rooms/caves.h"
@@ -88,7 +90,14 @@ bool InTutorial() { return Scene(GameScene::Open); }
 bool Lesson() { return GameManager::instance->thisGameState == GameState::TeachingNoMonster; }
 bool AtStation() { return Scene(GameScene::Space); }
 bool InMenu() { return Scene(GameScene::Menu); }
-bool Held() { return GameManager::instance && GameManager::instance->gamePausing; }
+bool Held() {
+    if (!GameManager::instance) return false;
+    if (GameManager::instance->gamePausing) return true;
+    // A choice left on the screen when another one closed lets the game go on behind it, but waits for the player.
+    if (!MainCanvas::instance) return false;
+    return std::ranges::any_of(MainCanvas::instance->node->GetAllInChildren<ChoicePanel>(),
+                               [](Ref<ChoicePanel> panel) { return !panel->Closing(); });
+}
 bool RobotOut() {
     const GameState state = GameManager::instance->thisGameState;
     return state == GameState::Mining ||

@@ -158,6 +158,9 @@ void TreasureMineral::GotInTurn() {
 }
 
 void TreasureMineral::Got() {
+    // Choices do not lie over each other: the one under would be left open, unanswered, once the other closed the
+    // game's pause. A chest reached while another choice holds the game waits until that is closed.
+    if (GameManager::instance->gamePausing) return After(reopenDelay, &TreasureMineral::Got);
     holdMinerRobot = false;
     if (gotGraySpriteRenderer) gotGraySpriteRenderer->color = {0.2f, 0.2f, 0.2f, 1};
     if (groundStuffContainerRenderer) groundStuffContainerRenderer->color = Color::grey;
