@@ -13,6 +13,9 @@ set -eu
 build=$1 scene=$2 profile=$3 platform=$4 seed=$5 frames=$6
 root=$(dirname "$(readlink -f "$0")")/../..
 export SDL_VIDEODRIVER="${SDL_VIDEODRIVER:-offscreen}" ALSOFT_DRIVERS="${ALSOFT_DRIVERS:-null}"
+# With its shader cache on, the software graphics driver can still be busy at exit when the leak check stops every
+# thread, and the check itself then crashes ("Tracer caught signal 11") after a run that was clean.
+export MESA_SHADER_CACHE_DISABLE="${MESA_SHADER_CACHE_DISABLE:-true}"
 work=$(mktemp -d "${TMPDIR:-/tmp}/soak-XXXXXX")
 touch=
 [ "$platform" = touch ] && touch=--touch
