@@ -126,7 +126,11 @@ private:
         }
         for (int tried = 0; tried < wayOutTries; ++tried) {
             const auto texts = driver.Texts();
-            if (texts.empty()) break;
+            if (texts.empty()) {  // Between two panels, such as a landing's last line and the weapon choice.
+                driver.Wait(0.2f);
+                if (moving()) return true;
+                continue;
+            }
             try {
                 driver.ClickAt(AimAtLabel(texts[tried % texts.size()]));
             } catch (const std::runtime_error&) {
