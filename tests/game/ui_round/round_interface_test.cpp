@@ -111,6 +111,24 @@ TEST_F(RoundInterface, TheMenuKeyDoesNotResumeBeneathAConversationOrAChoice) {
     EXPECT_FALSE(MainCanvas::instance->showUpgradePanel);
 }
 
+TEST_F(RoundInterface, TheMenuKeyAsAConversationClosesHoldsItsChoiceUntilPlayGoesOn) {
+    // Whichever frame of the closing the key falls on, the weapon choice comes once the pause window is left.
+    for (int frames = 10; frames <= 18; ++frames) {
+        Talk().MonsterDeadWeaponDeliveryBegin();
+        ReadToTheEnd();
+        Frames(frames);
+        Press(Key::Escape);
+        Wait(0.5f);
+        if (Game().gamePausing && !WeaponChoosePanel::instance) Press(Key::Escape);
+        Wait(1.5f);
+        ASSERT_TRUE(WeaponChoosePanel::instance) << frames;
+        EXPECT_TRUE(WeaponChoosePanel::instance->node->Active()) << frames;
+        ClickLabel("Close");
+        Wait(0.5f);
+        EXPECT_FALSE(Game().gamePausing) << frames;
+    }
+}
+
 TEST_F(RoundInterface, TheFirstChoiceRefreshesOnceTakesOnePickAndLeadsToTheRewardRelics) {
     RelicUnlockManager::instance->thisRoundRelicList = {"anchor"};
     RelicUnlockManager::instance->thisRoundMiningDeviceList = {"anything"};

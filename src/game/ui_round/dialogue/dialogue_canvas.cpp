@@ -49,6 +49,7 @@ void DialogueCanvas::OnCreate() {
 }
 
 void DialogueCanvas::OnFrame() {
+    FireEndEvent();
     if (!dialoguing) return OpenNext();
     // The press that began the conversation does not also advance it.
     if (Input::Down(InputButton::Fire1) && Time::Now(Clock::Real) > openedAt) Advance();
@@ -126,8 +127,18 @@ void DialogueCanvas::DialogueOver() {
     closing = true;
     After(scrollSeconds, [this, event = currentDialogueContentSO->dialogueOverEventString] {
         ClearDialogues();
-        if (!GameManager::instance->RunIsOver()) FireDialogueEvent(*this, event);
+        endEvent = event;
+        FireEndEvent();
     });
+}
+
+void DialogueCanvas::FireEndEvent() {
+    // A pause that came as the conversation closed (the menu key, say) holds what follows it: a choice opened then
+    // would fall under the hidden interface.
+    const GameManager& game = *GameManager::instance;
+    if (!endEvent || game.gamePausing) return;
+    const std::string event = *std::exchange(endEvent, std::nullopt);
+    if (!game.RunIsOver()) FireDialogueEvent(*this, event);
 }
 
 void DialogueCanvas::ClearDialogues() {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <optional>
+
 #include "engine/scene/component.h"
 
 class DialogueContentSO;
@@ -70,9 +72,13 @@ private:
     void SpawnDialogue();
     void MoveUp();
     void ClearDialogues();
+    /// Fires the held end event, once the game runs.
+    void FireEndEvent();
 
     Ref<DialogueContentSO> landing;
     std::vector<Ref<DialogueContentSO>> waiting;
+    /// The end event of the conversation just closed, held while the game is paused.
+    std::optional<std::string> endEvent;
     bool closing = false;
     double openedAt = 0;
 };
