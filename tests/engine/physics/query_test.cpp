@@ -11,7 +11,7 @@ using QueryTest = SceneTest;
 
 /// Places 400 small triggers on a lattice around the centre, apart so that none touches another, finds them, and
 /// destroys them again.
-void CrowdComesAndGoes(Vec2 center) {
+[[maybe_unused]] void CrowdComesAndGoes(Vec2 center) {
     std::vector<Ref<Node>> crowd;
     for (int row = 0; row < 20; ++row) {
         for (int column = 0; column < 20; ++column) {
