@@ -66,6 +66,16 @@ void DrawList::Reset(const Bounds& area, Vec2 pixels) {
     batches.clear();
 }
 
+DrawList::Mark DrawList::Marked() const {
+    return {quads.size(), batches.size(), batches.empty() ? std::nullopt : std::optional(batches.back())};
+}
+
+void DrawList::Rewind(const Mark& mark) {
+    quads.resize(mark.quads);
+    batches.resize(mark.batches);
+    if (mark.last) batches.back() = *mark.last;
+}
+
 void DrawList::Turn(float angle, const Bounds& area) {
     view = area;
     const Vec2 center = area.Center();

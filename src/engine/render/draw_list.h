@@ -72,6 +72,13 @@ public:
         float along = 0;
     };
 
+    /// What the list held at one moment, for Rewind to go back to.
+    struct Mark {
+        size_t quads = 0;
+        size_t batches = 0;
+        std::optional<Batch> last;  ///< The batch that later shapes may join.
+    };
+
     Pose transform;
 
     /// Empties the list, for a target of so many pixels that shows `area`. Shapes outside it are dropped.
@@ -97,6 +104,10 @@ public:
     void AddText(const TextLayout& text, Vec2 corner, const TextPaint& paint);
     /// A band through the rungs, which `transform` does not move; solid without a sprite.
     void AddRibbon(std::span<const Rung> rungs, const Sprite* sprite, const Paint& paint);
+
+    Mark Marked() const;
+    /// Drops every shape added since the mark, which must be of this list since its last Reset.
+    void Rewind(const Mark& mark);
 
     const std::vector<Quad>& Quads() const { return quads; }
     const std::vector<Batch>& Batches() const { return batches; }

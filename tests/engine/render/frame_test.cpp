@@ -44,6 +44,12 @@ children:
     root->Find("b")->SetActive(true);
     EXPECT_EQ(Centers(), expected) << "blinking must not change what covers what";
 
+    root->Find("c")->Get<SpriteRenderer>()->order = -2;
+    const std::vector<Vec2> reordered{{3, 0}, {1, 0}, {2, 0}, {4, 0}, {11, 0}};
+    EXPECT_EQ(Centers(), reordered) << "an order changed since the last picture holds at once";
+    ASSERT_EQ(Shapes().Batches().size(), 1u);
+    EXPECT_EQ(Shapes().Batches()[0].quadCount, reordered.size()) << "what was drawn out of order is undone";
+
     camera->Get<Camera>()->layers.bits = 0;
     EXPECT_TRUE(Centers().empty());
 }
