@@ -22,7 +22,7 @@ bool AllTrue(FourInts test) { return (test[0] & test[1] & test[2] & test[3]) != 
 /// Corners that differ only by rounding, as those of neighbouring tiles do, become equal, so no crack opens: each is
 /// rounded to a 2048th. std::floor without the newer instruction sets is a long sequence; within the range of int,
 /// truncation is exact and only needs a step down for negative fractions.
-Four Weld(Four values) {
+[[gnu::always_inline]] inline Four Weld(Four values) {
     constexpr float grid = 2048;
     const Four scaled = values * grid + 0.5f;
     Four floored = __builtin_convertvector(__builtin_convertvector(scaled, FourInts), Four);
@@ -205,9 +205,10 @@ void DrawList::AddBox(Texture* texture, const Bounds& rect, const Bounds& uv, Co
 
     const auto bytes = BytesOf(color);
     style.slot = Enter(texture);
-    quads.push_back(
-        {Vertex{{xs[0], ys[0]}, uv.min, bytes, style}, Vertex{{xs[1], ys[1]}, {uv.max.x, uv.min.y}, bytes, style},
-         Vertex{{xs[2], ys[2]}, uv.max, bytes, style}, Vertex{{xs[3], ys[3]}, {uv.min.x, uv.max.y}, bytes, style}});
+    // Written in place: a quad made aside and then copied in took a third of the work.
+    const Four us{uv.min.x, uv.max.x, uv.max.x, uv.min.x}, vs{uv.min.y, uv.min.y, uv.max.y, uv.max.y};
+    Quad& quad = quads.emplace_back();
+    for (int i = 0; i < 4; ++i) quad[i] = {{xs[i], ys[i]}, {us[i], vs[i]}, bytes, style};
 }
 
 void DrawList::AddQuad(Texture* texture, Quad quad) {
