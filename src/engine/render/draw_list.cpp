@@ -1,5 +1,7 @@
 #include "engine/render/draw_list.h"
 
+#include <cstring>
+
 #include "engine/render/fonts.h"
 #include "engine/render/text_layout.h"
 #include "engine/render/texture.h"
@@ -205,10 +207,25 @@ void DrawList::AddBox(Texture* texture, const Bounds& rect, const Bounds& uv, Co
 
     const auto bytes = BytesOf(color);
     style.slot = Enter(texture);
-    // Written in place: a quad made aside and then copied in took a third of the work.
+    // Each corner's position and texture coordinates are gathered from the columns in registers, and its colour and
+    // style follow as one word.
     const Four us{uv.min.x, uv.max.x, uv.max.x, uv.min.x}, vs{uv.min.y, uv.min.y, uv.max.y, uv.max.y};
-    Quad& quad = quads.emplace_back();
-    for (int i = 0; i < 4; ++i) quad[i] = {{xs[i], ys[i]}, {us[i], vs[i]}, bytes, style};
+    const Four xy01 = __builtin_shuffle(xs, ys, FourInts{0, 4, 1, 5}),
+               xy23 = __builtin_shuffle(xs, ys, FourInts{2, 6, 3, 7});
+    const Four uv01 = __builtin_shuffle(us, vs, FourInts{0, 4, 1, 5}),
+               uv23 = __builtin_shuffle(us, vs, FourInts{2, 6, 3, 7});
+    const Four corners[] = {
+        __builtin_shuffle(xy01, uv01, FourInts{0, 1, 4, 5}), __builtin_shuffle(xy01, uv01, FourInts{2, 3, 6, 7}),
+        __builtin_shuffle(xy23, uv23, FourInts{0, 1, 4, 5}), __builtin_shuffle(xy23, uv23, FourInts{2, 3, 6, 7})};
+    static_assert(sizeof(Vertex) == sizeof(Four) + sizeof bytes + sizeof style);
+    std::array<std::byte, sizeof(bytes) + sizeof(style)> looks;
+    std::memcpy(looks.data(), bytes.data(), sizeof bytes);
+    std::memcpy(looks.data() + sizeof bytes, &style, sizeof style);
+    auto* const out = reinterpret_cast<std::byte*>(quads.emplace_back().data());
+    for (size_t i = 0; i < 4; ++i) {
+        std::memcpy(out + i * sizeof(Vertex), &corners[i], sizeof(Four));
+        std::memcpy(out + i * sizeof(Vertex) + sizeof(Four), looks.data(), looks.size());
+    }
 }
 
 void DrawList::AddQuad(Texture* texture, Quad quad) {

@@ -78,6 +78,8 @@ void ParticleSystem::OnLateFrame() {
     if (emitting) Emit(delta);
     const auto alive = [&](const Particle& particle) { return time - particle.born < lifetime.y; };
     particles.erase(particles.begin(), std::ranges::find_if(particles, alive));
+    // Most systems wait, empty, for their next burst: pictures need not visit them meanwhile.
+    SetListed(!particles.empty());
 
     if (!destroyWhenDone || !PlayedOut()) return;
     const auto busy = [](Ref<ParticleSystem> system) { return system->emitting || !system->particles.empty(); };

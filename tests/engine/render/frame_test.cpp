@@ -109,6 +109,24 @@ children: [{name: slow, ParticleSystem: {rate: 10, duration: 1, lifetime: 0.5}}]
     EXPECT_FALSE(effect);
 }
 
+TEST_F(FrameTest, AnEffectThatHasPlayedOutIsDrawnInItsPlaceWhenItPlaysAgain) {
+    const auto root = Build(R"(
+children:
+  - {name: under, position: [-2, 0], SpriteRenderer: {sprite: fx/square}}
+  - {name: effect, ParticleSystem: {sprites: fx/square, burst: 1, lifetime: 0.5, speed: 0}}
+  - {name: over, position: [2, 0], SpriteRenderer: {sprite: fx/square}})");
+    const std::vector<Vec2> all{{-2, 0}, {0, 0}, {2, 0}};
+    Frames(2);
+    EXPECT_EQ(Centers(), all);
+    Frames(60);
+    EXPECT_EQ(Centers(), (std::vector<Vec2>{{-2, 0}, {2, 0}}));
+    root->Find("effect")->Get<ParticleSystem>()->Play();
+    Frames(2);
+    EXPECT_EQ(Centers(), all) << "between the two sprites, as it was made";
+    root->Find("effect")->SetActive(false);
+    EXPECT_EQ(Centers(), (std::vector<Vec2>{{-2, 0}, {2, 0}}));
+}
+
 TEST_F(FrameTest, ParticlesKeepTheirRateAtAnySpeedAndStartAfreshFromAPool) {
     const auto system = Build("ParticleSystem: {sprites: fx/square, rate: 20, lifetime: 1}")->Get<ParticleSystem>();
     for (float scale : {1, 8, 0}) {
