@@ -205,7 +205,11 @@ void DrawList::AddBox(Texture* texture, const Bounds& rect, const Bounds& uv, Co
     const Four ys = Weld((pose.origin.y + pose.axes[0].y * across) + pose.axes[1].y * up);
     if (!(Least(xs) < view.max.x && view.min.x < Most(xs) && Least(ys) < view.max.y && view.min.y < Most(ys))) return;
 
-    const auto bytes = BytesOf(color);
+    if (!(color == lastColor)) {
+        lastColor = color;
+        lastBytes = BytesOf(color);
+    }
+    const auto bytes = lastBytes;
     style.slot = Enter(texture);
     // Each corner's position and texture coordinates are gathered from the columns in registers, and its colour and
     // style follow as one word.
@@ -245,17 +249,22 @@ uint8_t DrawList::Enter(Texture* texture) {
             ++batch.quadCount;
             return 0;
         }
+        // Runs of shapes share a texture: the slot found last is tried first.
+        if (lastSlot < batch.textureCount && batch.textures[lastSlot] == texture) {
+            ++batch.quadCount;
+            return lastSlot;
+        }
         for (int slot = 0; slot < batch.textureCount; ++slot) {
             if (batch.textures[slot] != texture) continue;
             ++batch.quadCount;
-            return uint8_t(slot);
+            return lastSlot = uint8_t(slot);
         }
         if (batch.textureCount < maxTextureSlots) {
             batch.textures[batch.textureCount] = texture;
             ++batch.quadCount;
-            return uint8_t(batch.textureCount++);
+            return lastSlot = uint8_t(batch.textureCount++);
         }
     }
     batches.push_back({quads.size(), 1, {texture}, texture != nullptr, clip, masking});
-    return 0;
+    return lastSlot = 0;
 }

@@ -126,4 +126,8 @@ private:
     Masking masking = Masking::None;
     std::vector<Quad> quads;
     std::vector<Batch> batches;
+    /// The bytes of the colour last used, which the glyphs of a text and the parts of a sliced sprite share.
+    Color lastColor;
+    std::array<uint8_t, 4> lastBytes{255, 255, 255, 255};
+    uint8_t lastSlot = 0;  ///< Where the last batch keeps the texture found last.
 };
