@@ -154,31 +154,22 @@ void DrawList::AddTexture(Texture& texture, const Bounds& rect, const Paint& pai
 void DrawList::AddText(const TextLayout& text, Vec2 corner, const TextPaint& paint) {
     Fonts& fonts = Service<Fonts>();
     const auto shown = std::span(text.glyphs).first(std::min(text.glyphs.size(), paint.glyphLimit));
-    // A glyph's outline and its letter cover the same box, which is placed once for both.
-    glyphBoxes.clear();
-    for (const PlacedGlyph& placed : shown) {
+    const auto add = [&](const PlacedGlyph& placed, Color color, float outline) {
         const GlyphPicture& picture = fonts.PictureOf(*placed.glyph);
         const Vec2 origin = corner + placed.origin;
-        GlyphBox& box = glyphBoxes.emplace_back(GlyphBox{picture.page, picture.uv, {}, false});
-        box.inView =
-            Place({origin + picture.quad.min * placed.size, origin + picture.quad.max * placed.size}, box.corners);
-    }
-    const auto add = [&](size_t i, Color color, float outline) {
-        const GlyphBox& box = glyphBoxes[i];
-        if (color.a <= 0 || !box.inView) return;
-        const float edge = 0.5f - (shown[i].glyph->thickening + outline) / (2 * Fonts::spread);
-        Emit(box.page, box.corners, box.uv, color, {.fill = Fill::Glyph, .level = ToByte(edge)});
+        const float edge = 0.5f - (placed.glyph->thickening + outline) / (2 * Fonts::spread);
+        AddBox(picture.page, {origin + picture.quad.min * placed.size, origin + picture.quad.max * placed.size},
+               picture.uv, color, {.fill = Fill::Glyph, .level = ToByte(edge)});
     };
     const float alpha = paint.color.a;
     if (paint.outline > 0) {
         // All outlines go first, or each would cut into its neighbour. They fade ahead of the letters, through which
         // they would otherwise show.
         const Color color = paint.outlineColor.WithAlpha(paint.outlineColor.a * alpha * alpha);
-        for (size_t i = 0; i < shown.size(); ++i) add(i, color, std::min(paint.outline, maxOutline));
+        for (const PlacedGlyph& placed : shown) add(placed, color, std::min(paint.outline, maxOutline));
     }
-    for (size_t i = 0; i < shown.size(); ++i) {
-        const PlacedGlyph& placed = shown[i];
-        add(i, placed.color ? placed.color->WithAlpha(placed.color->a * alpha) : paint.color, 0);
+    for (const PlacedGlyph& placed : shown) {
+        add(placed, placed.color ? placed.color->WithAlpha(placed.color->a * alpha) : paint.color, 0);
     }
 }
 
@@ -205,24 +196,15 @@ void DrawList::AddRibbon(std::span<const Rung> rungs, const Sprite* sprite, cons
 
 void DrawList::AddBox(Texture* texture, const Bounds& rect, const Bounds& uv, Color color, Style style) {
     if (color.a <= 0) return;
-    Corners corners;
-    if (Place(rect, corners)) Emit(texture, corners, uv, color, style);
-}
-
-// Placed and culled before the vertices are made: many boxes lie outside the view. The corners go counter-clockwise
-// from the bottom left, and each coordinate adds its terms in the order of transform.Flat.
-bool DrawList::Place(const Bounds& rect, Corners& corners) const {
+    // Placed and culled before the vertices are made: many boxes lie outside the view. The corners go counter-clockwise
+    // from the bottom left, and each coordinate adds its terms in the order of transform.Flat.
     const Four across{rect.min.x, rect.max.x, rect.max.x, rect.min.x},
         up{rect.min.y, rect.min.y, rect.max.y, rect.max.y};
     const Pose& pose = transform;
     const Four xs = Weld((pose.origin.x + pose.axes[0].x * across) + pose.axes[1].x * up);
     const Four ys = Weld((pose.origin.y + pose.axes[0].y * across) + pose.axes[1].y * up);
-    std::memcpy(corners.xs.data(), &xs, sizeof xs);
-    std::memcpy(corners.ys.data(), &ys, sizeof ys);
-    return Least(xs) < view.max.x && view.min.x < Most(xs) && Least(ys) < view.max.y && view.min.y < Most(ys);
-}
+    if (!(Least(xs) < view.max.x && view.min.x < Most(xs) && Least(ys) < view.max.y && view.min.y < Most(ys))) return;
 
-void DrawList::Emit(Texture* texture, const Corners& placed, const Bounds& uv, Color color, Style style) {
     if (!(color == lastColor)) {
         lastColor = color;
         lastBytes = BytesOf(color);
@@ -231,9 +213,6 @@ void DrawList::Emit(Texture* texture, const Corners& placed, const Bounds& uv, C
     style.slot = Enter(texture);
     // Each corner's position and texture coordinates are gathered from the columns in registers, and its colour and
     // style follow as one word.
-    Four xs, ys;
-    std::memcpy(&xs, placed.xs.data(), sizeof xs);
-    std::memcpy(&ys, placed.ys.data(), sizeof ys);
     const Four us{uv.min.x, uv.max.x, uv.max.x, uv.min.x}, vs{uv.min.y, uv.min.y, uv.max.y, uv.max.y};
     const Four xy01 = __builtin_shuffle(xs, ys, FourInts{0, 4, 1, 5}),
                xy23 = __builtin_shuffle(xs, ys, FourInts{2, 6, 3, 7});

@@ -115,23 +115,7 @@ public:
 private:
     /// The tiles of a tiled rectangle that may show, as a range of their numbers, the end left out.
     Bounds TilesInView(const Bounds& rect, Vec2 tileSize, Vec2 count) const;
-    /// A box placed in the target and welded: the x and the y of its corners, counter-clockwise from the bottom left.
-    struct Corners {
-        std::array<float, 4> xs, ys;
-    };
-    /// A glyph's box, which its outline and its letter share.
-    struct GlyphBox {
-        Texture* page;
-        Bounds uv;
-        Corners corners;
-        bool inView;
-    };
-
     void AddBox(Texture* texture, const Bounds& rect, const Bounds& uv, Color color, Style style);
-    /// Places a local rectangle by `transform`; false when it lies outside the view.
-    bool Place(const Bounds& rect, Corners& corners) const;
-    /// Adds a placed box.
-    void Emit(Texture* texture, const Corners& placed, const Bounds& uv, Color color, Style style);
     void AddQuad(Texture* texture, Quad quad);
     /// Counts one more quad into the last batch, or else into a new one, and gives its texture's slot there.
     uint8_t Enter(Texture* texture);
@@ -145,6 +129,5 @@ private:
     /// The bytes of the colour last used, which the glyphs of a text and the parts of a sliced sprite share.
     Color lastColor;
     std::array<uint8_t, 4> lastBytes{255, 255, 255, 255};
-    uint8_t lastSlot = 0;              ///< Where the last batch keeps the texture found last.
-    std::vector<GlyphBox> glyphBoxes;  ///< Those of the text being added.
+    uint8_t lastSlot = 0;  ///< Where the last batch keeps the texture found last.
 };
