@@ -1,5 +1,7 @@
 #include "engine/render/draw_list.h"
 
+#include <cstring>
+
 #include "engine/render/fonts.h"
 #include "engine/render/text_layout.h"
 #include "engine/render/texture.h"
@@ -22,7 +24,7 @@ bool AllTrue(FourInts test) { return (test[0] & test[1] & test[2] & test[3]) != 
 /// Corners that differ only by rounding, as those of neighbouring tiles do, become equal, so no crack opens: each is
 /// rounded to a 2048th. std::floor without the newer instruction sets is a long sequence; within the range of int,
 /// truncation is exact and only needs a step down for negative fractions.
-Four Weld(Four values) {
+[[gnu::always_inline]] inline Four Weld(Four values) {
     constexpr float grid = 2048;
     const Four scaled = values * grid + 0.5f;
     Four floored = __builtin_convertvector(__builtin_convertvector(scaled, FourInts), Four);
@@ -64,6 +66,16 @@ void DrawList::Reset(const Bounds& area, Vec2 pixels) {
     masking = Masking::None;
     quads.clear();
     batches.clear();
+}
+
+DrawList::Mark DrawList::Marked() const {
+    return {quads.size(), batches.size(), batches.empty() ? std::nullopt : std::optional(batches.back())};
+}
+
+void DrawList::Rewind(const Mark& mark) {
+    quads.resize(mark.quads);
+    batches.resize(mark.batches);
+    if (mark.last) batches.back() = *mark.last;
 }
 
 void DrawList::Turn(float angle, const Bounds& area) {
@@ -193,11 +205,31 @@ void DrawList::AddBox(Texture* texture, const Bounds& rect, const Bounds& uv, Co
     const Four ys = Weld((pose.origin.y + pose.axes[0].y * across) + pose.axes[1].y * up);
     if (!(Least(xs) < view.max.x && view.min.x < Most(xs) && Least(ys) < view.max.y && view.min.y < Most(ys))) return;
 
-    const auto bytes = BytesOf(color);
+    if (!(color == lastColor)) {
+        lastColor = color;
+        lastBytes = BytesOf(color);
+    }
+    const auto bytes = lastBytes;
     style.slot = Enter(texture);
-    quads.push_back(
-        {Vertex{{xs[0], ys[0]}, uv.min, bytes, style}, Vertex{{xs[1], ys[1]}, {uv.max.x, uv.min.y}, bytes, style},
-         Vertex{{xs[2], ys[2]}, uv.max, bytes, style}, Vertex{{xs[3], ys[3]}, {uv.min.x, uv.max.y}, bytes, style}});
+    // Each corner's position and texture coordinates are gathered from the columns in registers, and its colour and
+    // style follow as one word.
+    const Four us{uv.min.x, uv.max.x, uv.max.x, uv.min.x}, vs{uv.min.y, uv.min.y, uv.max.y, uv.max.y};
+    const Four xy01 = __builtin_shuffle(xs, ys, FourInts{0, 4, 1, 5}),
+               xy23 = __builtin_shuffle(xs, ys, FourInts{2, 6, 3, 7});
+    const Four uv01 = __builtin_shuffle(us, vs, FourInts{0, 4, 1, 5}),
+               uv23 = __builtin_shuffle(us, vs, FourInts{2, 6, 3, 7});
+    const Four corners[] = {
+        __builtin_shuffle(xy01, uv01, FourInts{0, 1, 4, 5}), __builtin_shuffle(xy01, uv01, FourInts{2, 3, 6, 7}),
+        __builtin_shuffle(xy23, uv23, FourInts{0, 1, 4, 5}), __builtin_shuffle(xy23, uv23, FourInts{2, 3, 6, 7})};
+    static_assert(sizeof(Vertex) == sizeof(Four) + sizeof bytes + sizeof style);
+    std::array<std::byte, sizeof(bytes) + sizeof(style)> looks;
+    std::memcpy(looks.data(), bytes.data(), sizeof bytes);
+    std::memcpy(looks.data() + sizeof bytes, &style, sizeof style);
+    auto* const out = reinterpret_cast<std::byte*>(quads.emplace_back().data());
+    for (size_t i = 0; i < 4; ++i) {
+        std::memcpy(out + i * sizeof(Vertex), &corners[i], sizeof(Four));
+        std::memcpy(out + i * sizeof(Vertex) + sizeof(Four), looks.data(), looks.size());
+    }
 }
 
 void DrawList::AddQuad(Texture* texture, Quad quad) {
@@ -217,17 +249,22 @@ uint8_t DrawList::Enter(Texture* texture) {
             ++batch.quadCount;
             return 0;
         }
+        // Runs of shapes share a texture: the slot found last is tried first.
+        if (lastSlot < batch.textureCount && batch.textures[lastSlot] == texture) {
+            ++batch.quadCount;
+            return lastSlot;
+        }
         for (int slot = 0; slot < batch.textureCount; ++slot) {
             if (batch.textures[slot] != texture) continue;
             ++batch.quadCount;
-            return uint8_t(slot);
+            return lastSlot = uint8_t(slot);
         }
         if (batch.textureCount < maxTextureSlots) {
             batch.textures[batch.textureCount] = texture;
             ++batch.quadCount;
-            return uint8_t(batch.textureCount++);
+            return lastSlot = uint8_t(batch.textureCount++);
         }
     }
     batches.push_back({quads.size(), 1, {texture}, texture != nullptr, clip, masking});
-    return 0;
+    return lastSlot = 0;
 }

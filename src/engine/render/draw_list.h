@@ -72,6 +72,13 @@ public:
         float along = 0;
     };
 
+    /// What the list held at one moment, for Rewind to go back to.
+    struct Mark {
+        size_t quads = 0;
+        size_t batches = 0;
+        std::optional<Batch> last;  ///< The batch that later shapes may join.
+    };
+
     Pose transform;
 
     /// Empties the list, for a target of so many pixels that shows `area`. Shapes outside it are dropped.
@@ -98,6 +105,10 @@ public:
     /// A band through the rungs, which `transform` does not move; solid without a sprite.
     void AddRibbon(std::span<const Rung> rungs, const Sprite* sprite, const Paint& paint);
 
+    Mark Marked() const;
+    /// Drops every shape added since the mark, which must be of this list since its last Reset.
+    void Rewind(const Mark& mark);
+
     const std::vector<Quad>& Quads() const { return quads; }
     const std::vector<Batch>& Batches() const { return batches; }
 
@@ -115,4 +126,8 @@ private:
     Masking masking = Masking::None;
     std::vector<Quad> quads;
     std::vector<Batch> batches;
+    /// The bytes of the colour last used, which the glyphs of a text and the parts of a sliced sprite share.
+    Color lastColor;
+    std::array<uint8_t, 4> lastBytes{255, 255, 255, 255};
+    uint8_t lastSlot = 0;  ///< Where the last batch keeps the texture found last.
 };

@@ -42,10 +42,17 @@ int64_t Graphics::KeyOf(const Renderer& renderer) {
 }
 
 // A battle enables and disables a few hundred renderers a frame among many thousands that stay: merging those in
-// costs less than sorting all that show.
+// costs less than sorting all that show. While the renderers that show come in drawing order, each is drawn as soon
+// as it has been culled, when what it reads is still at hand; one that is out of order undoes that drawing, and all
+// that show are sorted and drawn again.
 void Graphics::Collect(const Camera& camera, DrawList& list) {
     Tidy();
     visible.clear();
+    const auto draw = [&list](Renderer* renderer) {
+        list.SetMasking(renderer->mask);
+        renderer->Guarded([&list, renderer] { renderer->Draw(list); });
+    };
+    const DrawList::Mark start = list.Marked();
     bool inOrder = true;
     // The renderers and their nodes lie all over memory, and the game's frame has pushed them out of the caches: they
     // are fetched a few ahead, so that many are on their way at once.
@@ -58,21 +65,22 @@ void Graphics::Collect(const Camera& camera, DrawList& list) {
         if (!renderer || renderer->color.a <= 0 || !camera.layers.Has(renderer->node->GetLayer())) continue;
         if (!renderer->MayShowIn(list.View())) continue;
         const int64_t key = KeyOf(*renderer);
-        if (!visible.empty() && key < visible.back().key) inOrder = false;
+        if (inOrder && !visible.empty() && key < visible.back().key) {
+            inOrder = false;
+            list.Rewind(start);
+        }
         visible.push_back({key, renderer});
+        if (inOrder) draw(renderer);
     }
-    if (!inOrder) {
-        std::ranges::sort(visible, {}, &Visible::key);
-        sorted = 0;  // An order has changed: all are sorted again.
-    }
+    if (inOrder) return;
+    std::ranges::sort(visible, {}, &Visible::key);
+    sorted = 0;  // An order has changed: all are sorted again.
     for (size_t i = 0; i < visible.size(); ++i) {
         if (i + 8 < visible.size()) {
             Prefetch(*visible[i + 8].renderer);
             visible[i + 8].renderer->node->PrefetchPose();
         }
-        Renderer* renderer = visible[i].renderer;
-        list.SetMasking(renderer->mask);
-        renderer->Guarded([&list, renderer = renderer] { renderer->Draw(list); });
+        draw(visible[i].renderer);
     }
 }
 

@@ -78,6 +78,8 @@ void ParticleSystem::OnLateFrame() {
     if (emitting) Emit(delta);
     const auto alive = [&](const Particle& particle) { return time - particle.born < lifetime.y; };
     particles.erase(particles.begin(), std::ranges::find_if(particles, alive));
+    // Most systems wait, empty, for their next burst: pictures need not visit them meanwhile.
+    SetListed(!particles.empty());
 
     if (!destroyWhenDone || !PlayedOut()) return;
     const auto busy = [](Ref<ParticleSystem> system) { return system->emitting || !system->particles.empty(); };
@@ -99,7 +101,10 @@ void ParticleSystem::Emit(float delta) {
         // Births are spread over the frame's time and path, so that a fast rocket leaves an even plume.
         const double born = emissionStart + (emitted < burst ? 0 : double(emitted - burst + 1) / rate);
         const Vec2 origin = delta > 0 ? Lerp(position, previous, float(time - born) / delta) : position;
-        particles.push_back({born, Serial() * 7919 + births++, origin, glm::mat2(node->WorldPose().axes)});
+        particles.push_back({.born = born,
+                             .seed = Serial() * 7919 + births++,
+                             .origin = origin,
+                             .axes = glm::mat2(node->WorldPose().axes)});
     }
     if (over) emitting = false;
 }
@@ -110,38 +115,54 @@ void ParticleSystem::Draw(DrawList& list) {
     const double shown = time - (1 - Service<Clocks>().frameBlend) * Time::Delta(clock);
     const Paint paint = GetPaint();
     const Pose* holder = localSpace ? &node->DrawnPose() : nullptr;
-    for (const Particle& particle : particles)
+    for (Particle& particle : particles) {
+        if (!particle.known) {
+            particle.traits = TraitsOf(particle.seed);
+            particle.known = true;
+        }
         DrawParticle(list, particle, std::max(float(shown - particle.born), 0.f), paint, holder);
+    }
 }
 
-void ParticleSystem::DrawParticle(DrawList& list, Particle particle, float age, Paint paint, const Pose* holder) const {
-    const uint32_t seed = particle.seed;
-    const float progress = age / LifeOf(particle);
-    const Sprite* sprite = sprites[size_t(Roll(seed, Trait::Sprite) * float(sprites.size()))].Get();
-    if (!(progress < 1) || !sprite) return;
-    if (holder) {
-        particle.origin = holder->origin;
-        particle.axes = glm::mat2(holder->axes);
-    }
-
+ParticleSystem::Traits ParticleSystem::TraitsOf(uint32_t seed) const {
     // In a full circle, particles start on the side that they fly to; those flying inward start on the rim.
     const Vec2 heading = DirectionOf(direction + (EvenRoll(seed) - 0.5f) * spread);
     const Vec2 bearing = spread >= 360 ? heading : Vec2(DirectionOf(Roll(seed, Trait::Bearing) * 360));
     const float launchSpeed = Roll(seed, Trait::Speed, speed);
     const float reach = launchSpeed < 0 ? radius : radius * std::sqrt(Roll(seed, Trait::Reach));
-    const Vec2 start = bearing * reach + area * (Vec2(Roll(seed, Trait::AreaX), Roll(seed, Trait::AreaY)) - 0.5f);
+    return {
+        .life = Roll(seed, Trait::Life, lifetime),
+        .sprite = uint32_t(Roll(seed, Trait::Sprite) * float(sprites.size())),
+        .heading = heading,
+        .launchSpeed = launchSpeed,
+        .start = bearing * reach + area * (Vec2(Roll(seed, Trait::AreaX), Roll(seed, Trait::AreaY)) - 0.5f),
+        .turn = Roll(seed, Trait::Rotation, rotation),
+        .spinRate = Roll(seed, Trait::Spin, spin),
+        .width = Roll(seed, Trait::Size, size),
+        .tint = colors.Evaluate(Roll(seed, Trait::Color)),
+    };
+}
 
-    const float scale = std::sqrt(std::abs(glm::determinant(particle.axes)));
-    const Vec2 launch = particle.axes * heading * launchSpeed, pull{0, -gravity * scale};
+void ParticleSystem::DrawParticle(DrawList& list, const Particle& particle, float age, Paint paint,
+                                  const Pose* holder) const {
+    const Traits& traits = particle.traits;
+    const float progress = age / traits.life;
+    const Sprite* sprite = sprites[traits.sprite].Get();
+    if (!(progress < 1) || !sprite) return;
+    const Vec2 origin = holder ? Vec2(holder->origin) : particle.origin;
+    const glm::mat2 axes = holder ? glm::mat2(holder->axes) : particle.axes;
+
+    const float scale = std::sqrt(std::abs(glm::determinant(axes)));
+    const Vec2 launch = axes * traits.heading * traits.launchSpeed, pull{0, -gravity * scale};
     const Flight flight(drag, age);
-    const Vec2 position = particle.origin + particle.axes * start + launch * flight.distance + pull * flight.fall;
-    const Vec2 facing = faceMotion ? launch * flight.speedLeft + pull * flight.distance : particle.axes[0];
-    const float angle = AngleOf(facing) + Roll(seed, Trait::Rotation, rotation) + Roll(seed, Trait::Spin, spin) * age;
+    const Vec2 position = origin + axes * traits.start + launch * flight.distance + pull * flight.fall;
+    const Vec2 facing = faceMotion ? launch * flight.speedLeft + pull * flight.distance : axes[0];
+    const float angle = AngleOf(facing) + traits.turn + traits.spinRate * age;
     const Vec3 right = DirectionOf(angle);
-    const bool mirrored = glm::determinant(particle.axes) < 0;
+    const bool mirrored = glm::determinant(axes) < 0;
     list.transform = {{right, Perpendicular(mirrored ? -right : right), Axis::forward}, Vec3(position, 0)};
 
-    const float width = Roll(seed, Trait::Size, size) * sizeOverLife.Evaluate(progress) * scale;
-    paint.color = paint.color * colors.Evaluate(Roll(seed, Trait::Color)) * colorOverLife.Evaluate(progress);
+    const float width = traits.width * sizeOverLife.Evaluate(progress) * scale;
+    paint.color = paint.color * traits.tint * colorOverLife.Evaluate(progress);
     list.AddSprite(*sprite, sprite->AroundPivot(sprite->size * (width / sprite->size.x)), paint);
 }

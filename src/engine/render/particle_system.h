@@ -61,19 +61,33 @@ public:
     void Draw(DrawList& list) override;
 
 private:
+    /// What a particle's number makes of it, worked out when it is first drawn: from then on, drawing it again only
+    /// follows its age.
+    struct Traits {
+        float life;
+        uint32_t sprite;  ///< Its place in `sprites`.
+        Vec2 heading;     ///< Local.
+        float launchSpeed;
+        Vec2 start;  ///< Local, from the node.
+        float turn, spinRate, width;
+        Color tint;
+    };
     struct Particle {
         double born;
         uint32_t seed;
-        Vec2 origin;  ///< The node's position and axes at birth.
+        bool known = false;  ///< Whether `traits` has been worked out.
+        Vec2 origin;         ///< The node's position and axes at birth.
         glm::mat2 axes;
+        Traits traits{};
     };
 
     void Begin();
     void Emit(float delta);
     bool PlayedOut() const { return hasPlayed && !emitting && particles.empty(); }
     float LifeOf(const Particle& particle) const;
+    Traits TraitsOf(uint32_t seed) const;
     /// `holder` is the node's drawn pose for particles in local space, else null.
-    void DrawParticle(DrawList& list, Particle particle, float age, Paint paint, const Pose* holder) const;
+    void DrawParticle(DrawList& list, const Particle& particle, float age, Paint paint, const Pose* holder) const;
 
     std::vector<Particle> particles;  ///< Oldest first.
     double time = 0;                  ///< Runs while the system is enabled.

@@ -7,9 +7,15 @@ COMPONENT(Renderer, Component, FIELDS(color, order, material, mask));
 
 Renderer::Renderer() : serial(Service<Graphics>().NextSerial()) {}
 
-void Renderer::OnEnable() { Service<Graphics>().Add(*this); }
+void Renderer::OnEnable() { SetListed(true); }
 
-void Renderer::OnDisable() { Service<Graphics>().Remove(*this); }
+void Renderer::OnDisable() { SetListed(false); }
+
+void Renderer::SetListed(bool on) {
+    if (on == listed) return;
+    listed = on;
+    on ? Service<Graphics>().Add(*this) : Service<Graphics>().Remove(*this);
+}
 
 Paint Renderer::GetPaint() const {
     const Material* look = material.Get();

@@ -28,6 +28,9 @@ public:
     virtual void Draw(DrawList& list) = 0;
 
 protected:
+    /// While enabled, a renderer that has nothing to show for a while can leave the list that every picture goes
+    /// through, and come back to its place in the drawing order when it has.
+    void SetListed(bool on);
     Paint GetPaint() const;
     /// Counts the renderers made before this one.
     uint32_t Serial() const { return serial; }
@@ -39,4 +42,5 @@ private:
 
     uint32_t serial;
     int64_t filedKey = 0;  ///< The key under which Graphics keeps it.
+    bool listed = false;   ///< Whether Graphics keeps it.
 };

@@ -157,7 +157,11 @@ const Pose& Node::DrawnPose() const {
     const Clocks& clocks = Service<Clocks>();
     if (drawnPicture != clocks.picture) {
         drawnPicture = clocks.picture;
-        const Pose& above = parent->DrawnPose();
+        // Siblings share their holder, whose pose is then known already.
+        const bool aboveKnown = parent->parent && parent->drawnPicture == clocks.picture;
+        const Pose& above = !aboveKnown            ? parent->DrawnPose()
+                            : parent->drawnBlended ? parent->drawn
+                                                   : parent->WorldPose();
         const bool blends = Blends();
         drawnBlended = blends || parent->drawnBlended;
         if (drawnBlended) {

@@ -44,6 +44,12 @@ children:
     root->Find("b")->SetActive(true);
     EXPECT_EQ(Centers(), expected) << "blinking must not change what covers what";
 
+    root->Find("c")->Get<SpriteRenderer>()->order = -2;
+    const std::vector<Vec2> reordered{{3, 0}, {1, 0}, {2, 0}, {4, 0}, {11, 0}};
+    EXPECT_EQ(Centers(), reordered) << "an order changed since the last picture holds at once";
+    ASSERT_EQ(Shapes().Batches().size(), 1u);
+    EXPECT_EQ(Shapes().Batches()[0].quadCount, reordered.size()) << "what was drawn out of order is undone";
+
     camera->Get<Camera>()->layers.bits = 0;
     EXPECT_TRUE(Centers().empty());
 }
@@ -101,6 +107,24 @@ children: [{name: slow, ParticleSystem: {rate: 10, duration: 1, lifetime: 0.5}}]
     EXPECT_TRUE(effect) << "its child is still playing";
     Frames(15);
     EXPECT_FALSE(effect);
+}
+
+TEST_F(FrameTest, AnEffectThatHasPlayedOutIsDrawnInItsPlaceWhenItPlaysAgain) {
+    const auto root = Build(R"(
+children:
+  - {name: under, position: [-2, 0], SpriteRenderer: {sprite: fx/square}}
+  - {name: effect, ParticleSystem: {sprites: fx/square, burst: 1, lifetime: 0.5, speed: 0}}
+  - {name: over, position: [2, 0], SpriteRenderer: {sprite: fx/square}})");
+    const std::vector<Vec2> all{{-2, 0}, {0, 0}, {2, 0}};
+    Frames(2);
+    EXPECT_EQ(Centers(), all);
+    Frames(60);
+    EXPECT_EQ(Centers(), (std::vector<Vec2>{{-2, 0}, {2, 0}}));
+    root->Find("effect")->Get<ParticleSystem>()->Play();
+    Frames(2);
+    EXPECT_EQ(Centers(), all) << "between the two sprites, as it was made";
+    root->Find("effect")->SetActive(false);
+    EXPECT_EQ(Centers(), (std::vector<Vec2>{{-2, 0}, {2, 0}}));
 }
 
 TEST_F(FrameTest, ParticlesKeepTheirRateAtAnySpeedAndStartAfreshFromAPool) {
