@@ -216,6 +216,7 @@ private:
     void MarkChildrenStale(uint8_t parts);
     /// After a component has been taken off.
     void RecountHandlers();
+    void NoteHandlers(size_t index, uint32_t handlers);
     void Refresh() const;
     Vec3 BlendedPosition(float stepBlend, float frameBlend) const;
 
@@ -228,7 +229,10 @@ private:
     mutable bool plainAxes = true;   ///< The world axes are the identity, as those of most holders are.
     mutable bool drawnBlended = false;
     mutable bool drawnPlain = true;  ///< The drawn axes are the identity.
-    uint32_t handled = 0;            ///< The steps and events that its components override.
+    /// Which of its components hear of its moves, one bit for each of the first fifteen; the last bit stands for
+    /// any after them. A move reads only those, not every component's class.
+    uint16_t hearsMoves = 0;
+    uint32_t handled = 0;  ///< The steps and events that its components override.
     Motion motion;
     Vec3 localPosition;
     Quat localRotation{1, 0, 0, 0};
