@@ -151,6 +151,12 @@ public:
     void PrefetchParentPose() const {
         if (parent) parent->PrefetchPose();
     }
+    /// The same for what a move reads and writes: the pose, the motion, and the lists of components and children.
+    void PrefetchMove() const {
+        const char* const end = reinterpret_cast<const char*>(&components + 1);
+        for (const char* line = reinterpret_cast<const char*>(&parent); line < end; line += 64)
+            __builtin_prefetch(line);
+    }
     /// Makes the moves of this step or frame a jump. Spawns, activations and long moves are jumps by themselves.
     void Snap();
 
