@@ -114,8 +114,9 @@ void Node::RecountHandlers() {
 
 void Node::NoteHandlers(size_t index, uint32_t handlers) {
     handled |= handlers;
-    constexpr size_t lastBit = 15;
-    if (handlers >> static_cast<int>(Handler::OnMoved) & 1) hearsMoves |= uint16_t(1u << std::min(index, lastBit));
+    if (handlers >> static_cast<int>(Handler::OnMoved) & 1) {
+        hearsMoves |= uint16_t(1u << std::min(index, laterHearMoves));
+    }
 }
 
 void Node::Wake(Component& component) { component.Reconcile(); }

@@ -193,6 +193,8 @@ private:
         bool jumped = true;
     };
     enum Staleness : uint8_t { staleOrigin = 1, staleAxes = 2 };
+    /// The bit of `hearsMoves` that stands for all components after the first fifteen.
+    static constexpr size_t laterHearMoves = 15;
 
     template <class T>
     static Match Matcher() {
@@ -235,8 +237,8 @@ private:
     mutable bool plainAxes = true;   ///< The world axes are the identity, as those of most holders are.
     mutable bool drawnBlended = false;
     mutable bool drawnPlain = true;  ///< The drawn axes are the identity.
-    /// Which of its components hear of its moves, one bit for each of the first fifteen; the last bit stands for
-    /// any after them. A move reads only those, not every component's class.
+    /// Which of its components hear of its moves, by their places. A move reads only those, not every component's
+    /// class.
     uint16_t hearsMoves = 0;
     uint32_t handled = 0;  ///< The steps and events that its components override.
     Motion motion;

@@ -107,14 +107,13 @@ void Node::MarkStale(uint8_t parts) {
 
 void Node::Moved(uint8_t parts) {
     if (hearsMoves) {
-        constexpr size_t lastBit = 15;
         // The bound holds against a listener that takes a component off.
-        for (uint32_t listeners = hearsMoves & ~(1u << lastBit); listeners; listeners &= listeners - 1) {
+        for (uint32_t listeners = hearsMoves & ~(1u << laterHearMoves); listeners; listeners &= listeners - 1) {
             const size_t index = std::countr_zero(listeners);
             if (index < components.size()) components[index]->OnMoved();
         }
-        if (hearsMoves >> lastBit) {
-            for (size_t i = lastBit; i < components.size(); ++i) {
+        if (hearsMoves >> laterHearMoves) {
+            for (size_t i = laterHearMoves; i < components.size(); ++i) {
                 if (components[i]->Handles(Handler::OnMoved)) components[i]->OnMoved();
             }
         }
