@@ -54,6 +54,9 @@ inline Object* Resolve(Handle handle) {
     return slot.generation == handle.generation ? slot.object : nullptr;
 }
 
+/// Asks the processor to start fetching what Resolve reads, for a loop over many handles to call a few ahead.
+inline void PrefetchSlot(Handle handle) { __builtin_prefetch(&detail::objectSlots[handle.index]); }
+
 /// The only way to keep another object. It tests false when empty and once its target is destroyed; using it then
 /// throws. T may be incomplete wherever the Ref is merely stored, copied or tested, and may be an interface.
 template <class T>

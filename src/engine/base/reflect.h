@@ -105,6 +105,7 @@ struct ClassInfo {
     void (*afterRead)(void* self) = nullptr;
     uint32_t handlers = 0;  ///< Components: which steps and events the class overrides.
     int order = 0;          ///< Components: classes of lower order are created, started and stepped first.
+    uint32_t size = 0;      ///< Of one object of the class.
 
     std::vector<Field> ownFields;
     std::vector<Operation> ownOperations;

@@ -98,6 +98,7 @@ template <class T, class Base>
 ClassInfo& Begin(std::string_view name) {
     ClassInfo& table = ClassOf<T>();
     table.name = name;
+    table.size = sizeof(T);
     if constexpr (!std::is_void_v<Base>) {
         static_assert(std::is_base_of_v<Base, T> && !std::is_same_v<Base, T>);
         table.base = &ClassOf<Base>();

@@ -34,8 +34,14 @@ void Physics::Unfile(Collider& collider) {
 }
 
 void Physics::PlaceStale() {
-    for (Ref<Collider> ref : stale) {
-        Collider* collider = ref.Get();
+    for (size_t i = 0; i < stale.size(); ++i) {
+        // Fetched a few ahead, in the order in which each is found: a crowd's colliders are spread over memory.
+        if (i + 12 < stale.size()) PrefetchSlot(stale[i + 12].GetHandle());
+        if (i + 8 < stale.size()) __builtin_prefetch(stale[i + 8].Get());
+        if (i + 4 < stale.size()) {
+            if (const Collider* next = stale[i + 4].Get()) next->Prefetch();
+        }
+        Collider* collider = stale[i].Get();
         if (!collider) continue;
         collider->stale = false;
         if (!collider->serial) continue;

@@ -29,6 +29,12 @@ void Component::Reconcile() {
     }
 }
 
+void Component::Prefetch() const {
+    const char* const start = reinterpret_cast<const char*>(this);
+    for (uint32_t line = 64; line < Class().size; line += 64) __builtin_prefetch(start + line);
+    if (node) node->PrefetchMove();
+}
+
 void Component::EnsureStarted() {
     if (started || !Live()) return;
     started = true;

@@ -69,6 +69,9 @@ public:
     bool Handles(Handler handler) const { return Class().handlers >> static_cast<int>(handler) & 1; }
     /// Runs OnStart now if it is still owed. For those who deliver events.
     void EnsureStarted();
+    /// Asks the processor to start fetching the component whole and what a move of its node reads, for a loop over
+    /// many components to call a few ahead, once the component's first bytes have come.
+    void Prefetch() const;
     /// Takes this component off its node at the frame's end.
     void Remove();
 

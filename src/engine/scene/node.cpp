@@ -102,13 +102,21 @@ Component& Node::Attach(const ClassInfo& info) {
     Component& component = *components.emplace_back(static_cast<Component*>(info.Create().release()));
     component.node = this;
     component.dying = dying;
-    handled |= info.handlers;
+    NoteHandlers(components.size() - 1, info.handlers);
     return component;
 }
 
 void Node::RecountHandlers() {
     handled = 0;
-    for (const auto& component : components) handled |= component->Class().handlers;
+    hearsMoves = 0;
+    for (size_t i = 0; i < components.size(); ++i) NoteHandlers(i, components[i]->Class().handlers);
+}
+
+void Node::NoteHandlers(size_t index, uint32_t handlers) {
+    handled |= handlers;
+    if (handlers >> static_cast<int>(Handler::OnMoved) & 1) {
+        hearsMoves |= uint16_t(1u << std::min(index, laterHearMoves));
+    }
 }
 
 void Node::Wake(Component& component) { component.Reconcile(); }

@@ -151,6 +151,12 @@ public:
     void PrefetchParentPose() const {
         if (parent) parent->PrefetchPose();
     }
+    /// The same for what a move reads and writes: the pose, the motion, and the lists of components and children.
+    void PrefetchMove() const {
+        const char* const end = reinterpret_cast<const char*>(&components + 1);
+        for (const char* line = reinterpret_cast<const char*>(&parent); line < end; line += 64)
+            __builtin_prefetch(line);
+    }
     /// Makes the moves of this step or frame a jump. Spawns, activations and long moves are jumps by themselves.
     void Snap();
 
@@ -187,6 +193,8 @@ private:
         bool jumped = true;
     };
     enum Staleness : uint8_t { staleOrigin = 1, staleAxes = 2 };
+    /// The bit of `hearsMoves` that stands for all components after the first fifteen.
+    static constexpr size_t laterHearMoves = 15;
 
     template <class T>
     static Match Matcher() {
@@ -216,6 +224,7 @@ private:
     void MarkChildrenStale(uint8_t parts);
     /// After a component has been taken off.
     void RecountHandlers();
+    void NoteHandlers(size_t index, uint32_t handlers);
     void Refresh() const;
     Vec3 BlendedPosition(float stepBlend, float frameBlend) const;
 
@@ -228,7 +237,10 @@ private:
     mutable bool plainAxes = true;   ///< The world axes are the identity, as those of most holders are.
     mutable bool drawnBlended = false;
     mutable bool drawnPlain = true;  ///< The drawn axes are the identity.
-    uint32_t handled = 0;            ///< The steps and events that its components override.
+    /// Which of its components hear of its moves, by their places. A move reads only those, not every component's
+    /// class.
+    uint16_t hearsMoves = 0;
+    uint32_t handled = 0;  ///< The steps and events that its components override.
     Motion motion;
     Vec3 localPosition;
     Quat localRotation{1, 0, 0, 0};

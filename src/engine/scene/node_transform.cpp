@@ -1,5 +1,7 @@
 // A node's place in the world: computed when asked for, and blended for drawing.
 
+#include <bit>
+
 #include "engine/scene/component.h"
 
 namespace {
@@ -104,9 +106,16 @@ void Node::MarkStale(uint8_t parts) {
 }
 
 void Node::Moved(uint8_t parts) {
-    if (Handles(Handler::OnMoved)) {
-        for (const auto& component : components) {
-            if (component->Handles(Handler::OnMoved)) component->OnMoved();
+    if (hearsMoves) {
+        // The bound holds against a listener that takes a component off.
+        for (uint32_t listeners = hearsMoves & ~(1u << laterHearMoves); listeners; listeners &= listeners - 1) {
+            const size_t index = std::countr_zero(listeners);
+            if (index < components.size()) components[index]->OnMoved();
+        }
+        if (hearsMoves >> laterHearMoves) {
+            for (size_t i = laterHearMoves; i < components.size(); ++i) {
+                if (components[i]->Handles(Handler::OnMoved)) components[i]->OnMoved();
+            }
         }
     }
     MarkChildrenStale(parts);

@@ -28,6 +28,10 @@ void StepList::Run() {
         if (rank.hasGaps) CloseGaps(rank);
         // By index over those there now: a step may add members. NOLINTNEXTLINE(modernize-loop-convert)
         for (size_t slot = 0, count = rank.members.size(); slot < count; ++slot) {
+            // The steps of a crowd wait on memory more than they compute: the next members are fetched a few ahead,
+            // their first bytes first, since the rest is found through them.
+            if (slot + 8 < count) __builtin_prefetch(rank.members[slot + 8]);
+            if (slot + 4 < count && rank.members[slot + 4]) rank.members[slot + 4]->Prefetch();
             Component* member = rank.members[slot];
             if (!member) continue;
             if (!member->started) member->EnsureStarted();

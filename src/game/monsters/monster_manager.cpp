@@ -1,5 +1,6 @@
 #include "game/monsters/monster_manager.h"
 
+#include "engine/physics/collider.h"
 #include "engine/scene/scene.h"
 #include "game/core/audio/audio_manager.h"
 #include "game/core/audio/bgm_player_manager.h"
@@ -209,7 +210,22 @@ void MonsterManager::Untrack(Ref<Monster> monster) {
 
 MonsterCrowd& MonsterManager::Crowd() {
     if (const uint32_t step = Service<Clocks>().step; std::exchange(crowdStep, step) != step) {
-        for (auto monster : monsters) monster->JoinCrowd(crowd);
+        // Each monster, its collider and its node are fetched a few ahead, in the order in which they are found.
+        const auto ahead = [this](size_t i) { return i < monsters.size() ? monsters[i].Get() : nullptr; };
+        for (size_t i = 0; i < monsters.size(); ++i) {
+            if (i + 16 < monsters.size()) PrefetchSlot(monsters[i + 16].GetHandle());
+            if (const Monster* next = ahead(i + 12)) __builtin_prefetch(next);
+            if (const Monster* next = ahead(i + 8)) {
+                __builtin_prefetch(&next->thisMonsterEnum);
+                __builtin_prefetch(&next->hull);
+                next->node->PrefetchMove();
+                PrefetchSlot(next->hull.GetHandle());
+            }
+            if (const Monster* next = ahead(i + 4)) {
+                if (const Collider* hull = next->hull.Get()) hull->Prefetch();
+            }
+            monsters[i]->JoinCrowd(crowd);
+        }
         crowd.Pack(Monster::TruckPosition().x);
     }
     return crowd;

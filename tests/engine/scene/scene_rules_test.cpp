@@ -58,6 +58,14 @@ public:
 };
 COMPONENT(StepProbe, Component);
 
+class MoveProbe : public Component {
+public:
+    int id = 0;
+
+    void OnMoved() override { Note(fmt::format("moved{}", id)); }
+};
+COMPONENT(MoveProbe, Component, FIELDS(id));
+
 class SceneRules : public SceneTest {
 protected:
     /// A started probe, with the diary emptied.
@@ -202,6 +210,29 @@ TEST_F(SceneRules, ComponentsComeAndGoAndSearchesSkipWhatIsInactive) {
     added->Remove();
     Frames();
     EXPECT_EQ(FindAllInScene<LifeProbe>().size(), 2u);
+}
+
+TEST_F(SceneRules, AMoveReachesThoseThatHearOfItInOrderHoweverManyComponentsANodeHas) {
+    const auto node = Build("{name: crowd}");
+    std::vector<Ref<MoveProbe>> hearing;
+    for (int i = 0; i < 20; ++i) {
+        if (i % 3 != 0) {
+            node->Add<StepProbe>();
+        } else {
+            hearing.push_back(node->Add<MoveProbe>([i](MoveProbe& probe) { probe.id = i; }));
+        }
+    }
+    const auto move = [&](float x) {
+        node->Position();  // Only a fresh node tells of a move; a stale one has told already.
+        node->SetPosition({x, 0, 0});
+        return Noted();
+    };
+    Noted();
+    EXPECT_EQ(move(1), "moved0 moved3 moved6 moved9 moved12 moved15 moved18");
+    hearing[1]->Remove();
+    hearing[5]->Remove();
+    Frames();
+    EXPECT_EQ(move(2), "moved0 moved6 moved9 moved12 moved18");
 }
 
 TEST_F(SceneRules, ASceneLoadSparesKeptNodesAndCreatesAllBeforeStartingAny) {
