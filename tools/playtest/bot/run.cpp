@@ -26,7 +26,9 @@ constexpr float lootReached = 0.5f;
 constexpr float waitForTheRobot = 90;  ///< Game seconds after the last wave.
 constexpr float approach = 0.3f;
 constexpr float drivingPatience = 3;
-constexpr float deepestShaft = 60;  ///< Deeper than that, the blueprint is for a later run with a better tool.
+constexpr float deepestShaft = 60;
+constexpr float lastLootPatience = 20;  ///< Game seconds for what the last wave left to fall and be driven over.  ///<
+                                        ///< Deeper than that, the blueprint is for a later run with a better tool.
 
 /// The bot's memory of the run under way.
 struct Run {
@@ -39,6 +41,7 @@ struct Run {
     HeldAnswers held;
     bool traded = false;
     double lastWaveCame = -1;
+    double lastLootSince = -1;
     std::vector<Vec2> lootGivenUp;
     bool blueprintBarred = false;
     float drivingTo = 1e6f, closest = 1e6f;
@@ -54,6 +57,9 @@ struct Run {
     void Drop();
     /// Drives over what lies on the surface; false if nothing does.
     bool DriveToLoot();
+    /// Once the last wave is over: drives under what it left, the boss's chest above all, and waits for it to land;
+    /// false when nothing is left to take, or it has waited long enough.
+    bool TakeLastLoot();
     /// Drives over the blueprint's room, from where the robot digs straight down to it; false if it is there.
     bool DriveOverBlueprint();
     enum class Driving { On, There, Barred };
@@ -100,6 +106,7 @@ void Run::Shop() {
 }
 
 void Run::InTruck() {
+    if (sight::AllWavesCome() && !sight::WaveOn() && TakeLastLoot()) return;
     if (sight::AllWavesCome()) {
         // The run's upgrades end with it; its gold goes to the trader for diamonds.
         if (!traded) TradeForDiamonds(driver);
@@ -145,6 +152,20 @@ bool Run::DriveToLoot() {
     const Driving driving = DriveTo(loot->x);
     if (driving == Driving::Barred) lootGivenUp.push_back(*loot);
     return driving == Driving::On;
+}
+
+bool Run::TakeLastLoot() {
+    const auto loot = sight::SurfaceLoot(lootGivenUp);
+    if (!loot) return false;
+    if (lastLootSince < 0) lastLootSince = Time::Now();
+    if (Time::Now() - lastLootSince > lastLootPatience) return false;
+    const Driving driving = DriveTo(loot->x);
+    if (driving == Driving::Barred) lootGivenUp.push_back(*loot);
+    if (driving != Driving::There) return true;
+    // Under it: it may still be falling.
+    Steer({});
+    driver.Frames(framesALook);
+    return true;
 }
 
 void Run::Drop() {
