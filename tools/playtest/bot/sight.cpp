@@ -47,6 +47,7 @@ constexpr float spillDistance = 1.5f;
 constexpr float surfaceRow = -1;
 constexpr float chestWorth = 10;
 constexpr float blueprintWorth = 25;
+constexpr float stepOff = 2;  ///< Beyond the reach of a doorway's trigger.
 
 bool Scene(GameScene scene) { return GameManager::instance && GameManager::instance->thisGameScene == scene; }
 
@@ -74,6 +75,14 @@ void AddChests(std::vector<Vec2>& found) {
         if (!chest->got) found.push_back(Vec2(chest->Position()));
     for (Ref<TreasureBox> box : FindAllInScene<TreasureBox>())
         if (!box->got) found.push_back(Vec2(box->Position()));
+}
+
+/// The robot arrives in a room on its doorway, which lets it out only once it has stepped off: till then the way out
+/// leads beside the doorway, toward the room's middle.
+Vec2 Doorway(Vec2 door, Vec2 middle, bool open) {
+    if (open) return door;
+    const Vec2 inward = middle - door;
+    return door + (Length(inward) < sameSpot ? Vec2(stepOff, 0) : inward / Length(inward) * stepOff);
 }
 
 void AddLoose(std::vector<Vec2>& found) {
@@ -221,10 +230,14 @@ std::optional<Vec2> SurfaceLoot(const std::vector<Vec2>& givenUp) {
 std::optional<Vec2> WayOutOfRoom() {
     std::vector<Vec2> doors;
     if (GameManager::instance->minerInCave)
-        for (Ref<CaveExit> exit : FindAllInScene<CaveExit>()) doors.emplace_back(exit->Position());
+        for (Ref<CaveExit> exit : FindAllInScene<CaveExit>())
+            if (const Ref<Cave> cave = exit->GetInParents<Cave>())
+                doors.push_back(Doorway(Vec2(exit->Position()), Vec2(cave->Position()), exit->canExit));
     if (GameManager::instance->minerInSpecialRoom)
         for (Ref<TimeCrackPortal> portal : FindAllInScene<TimeCrackPortal>())
-            if (!portal->directionIn) doors.emplace_back(portal->Position());
+            if (!portal->directionIn)
+                doors.push_back(Doorway(Vec2(portal->Position()),
+                                        Vec2(portal->specialRoomTimeCrack->destination->Position()), portal->working));
     if (doors.empty()) return {};
     const Vec2 robot = Robot();
     return *std::ranges::min_element(doors, {}, [&](Vec2 door) { return Distance(door, robot); });

@@ -69,7 +69,8 @@ std::string Situation();
 /// leaving out those given up; empty if none.
 std::optional<Vec2> SurfaceLoot(const std::vector<Vec2>& givenUp);
 
-/// In a cave or a time crack's hidden room, the doorway back to the tiles; empty elsewhere.
+/// In a cave or a time crack's hidden room, the doorway back to the tiles, or a spot beside it while it is shut to
+/// the robot that has just arrived on it; empty elsewhere.
 std::optional<Vec2> WayOutOfRoom();
 
 /// The shallowest chest of a blueprint not taken yet; the game marks the rooms of blueprints.
