@@ -1,11 +1,13 @@
 #!/bin/sh
 # The game in a real window on a virtual X display: a click on the menu's language button opens its panel, the arrow
 # key moves the focus to Chinese and Return chooses it, which the settings file shows at once. The window survives
-# being resized, SIGTERM ends the game with the slot saved, and the next launch, in full screen, does the same.
+# being resized, SIGTERM ends the game with the slot saved, and the next launch, in full screen, does the same. A third
+# launch is closed as by the window's own button, and saves the slot too.
 #
-#     window_test.sh LODEHAULER
+#     window_test.sh LODEHAULER CLOSE_WINDOW
 set -eu
 game=$(readlink -f "$1")
+close_window=$(readlink -f "$2")
 
 if [ -z "${WINDOW_TEST_DISPLAY:-}" ]; then
     export WINDOW_TEST_DISPLAY=1
@@ -31,14 +33,23 @@ launch() {
     sleep 5  # The menu fades in.
 }
 
-# Stops the game as the system does at shutdown: it must save the slot on its way out, and log no error.
-terminate() {
+# Ends the game in one of the ways a player or the system does: it must save the slot on its way out, and log no error.
+end_by() {
+    how=$1
     kill -0 "$pid" 2>/dev/null || fail "the game is gone"
     rm -f "$data/gameData.json"
-    kill -TERM "$pid"
-    wait "$pid" || fail "the game ended badly on SIGTERM"
+    case $how in
+        SIGTERM) kill -TERM "$pid" ;;
+        *) "$close_window" "$window" || fail "the window could not be asked to close" ;;
+    esac
+    for _ in 1 2 3 4 5 6 7 8 9 10; do
+        kill -0 "$pid" 2>/dev/null || break
+        sleep 1
+    done
+    kill -0 "$pid" 2>/dev/null && fail "the game did not end on $how"
+    wait "$pid" || fail "the game ended badly on $how"
     pid=
-    [ -s "$data/gameData.json" ] || fail "the slot was not saved on SIGTERM"
+    [ -s "$data/gameData.json" ] || fail "the slot was not saved on $how"
     if grep -qi error "$data/log"; then fail "an error was logged"; fi
 }
 
@@ -68,9 +79,12 @@ xdotool windowsize --sync "$window" 900 700
 sleep 1
 xdotool windowsize --sync "$window" 1400 600
 sleep 2
-terminate
+end_by SIGTERM
 
 sed -i 's/^{/{\n    "fullScreen": 1,/' "$data/settings.json"
 launch
 [ "$WIDTH" -ge 1600 ] || fail "the window is ${WIDTH} wide, not full screen"
-terminate
+end_by SIGTERM
+
+launch
+end_by "its close button"
