@@ -31,7 +31,8 @@ bool Ready(const AbilityContainer& slot) {
     return slot.node->Active() && slot.percent >= 1 && !(slot.cantUseIamge && slot.cantUseIamge->Active());
 }
 
-/// A live boss, else the middle of the thickest crowd in it; empty if neither is there.
+/// A live boss within the truck's reach, else the middle of the thickest crowd there; empty if neither is there. What
+/// lies farther off is left to come closer: a black hole cast out there would hold it beyond the guns.
 std::optional<Vec2> Target() {
     const MonsterManager& monsters = *MonsterManager::instance;
     const Vec2 truck = sight::Truck();
@@ -39,8 +40,8 @@ std::optional<Vec2> Target() {
     for (Ref<Monster> monster : monsters.monstersList) {
         if (!monster || monster->dead || !monster->node->Active()) continue;
         const Vec2 at(monster->Position());
-        if (monster->isBossMonster) return at;
         if (Distance(at, truck) > monsters.truckRange) continue;
+        if (monster->isBossMonster) return at;
         inReach.push_back(at);
     }
     std::optional<Vec2> best;
