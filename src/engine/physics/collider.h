@@ -28,12 +28,6 @@ public:
     /// Its node's position, flat, read where the shape is kept: for a pass over many colliders that would rather not
     /// fetch their nodes too.
     Vec2 NodePosition() const;
-    /// Asks the processor to start fetching what those two read, for a loop over many colliders to call a few ahead.
-    void PrefetchBounds() const {
-        __builtin_prefetch(this);
-        __builtin_prefetch(&bounds);
-        __builtin_prefetch(&placedAt);
-    }
     bool Overlaps(const Shape& shape) const;
     bool Contains(Vec2 point) const { return Overlaps(Shape::Circle(point, 0)); }
 
