@@ -47,12 +47,17 @@ std::vector<MonsterCrowd::Member> Swarm(int side, float spacing) {
     return crowd;
 }
 
-TEST_F(CrowdTest, AThinCrowdFindsEveryNeighbourInReachButTheOneAsking) {
-    // Few enough to a row of cells that none is left out of the search, and enough that it reads them in fours.
-    const auto crowd = Swarm(5, 0.6f);
+MonsterCrowd Packed(const std::vector<MonsterCrowd::Member>& crowd) {
     MonsterCrowd packed;
     for (const auto& member : crowd) packed.Add(member);
     packed.Pack(1);
+    return packed;
+}
+
+TEST_F(CrowdTest, AThinCrowdFindsEveryNeighbourInReachButTheOneAsking) {
+    // Few enough to a row of cells that none is left out of the search, and enough that it reads them in fours.
+    const auto crowd = Swarm(5, 0.6f);
+    MonsterCrowd packed = Packed(crowd);
 
     std::vector<Ref<Node>> found;
     for (const auto& asker : crowd) {
@@ -66,9 +71,7 @@ TEST_F(CrowdTest, AThinCrowdFindsEveryNeighbourInReachButTheOneAsking) {
 
 TEST_F(CrowdTest, ADenseHeapIsSampledAmongThoseInReach) {
     const auto crowd = Swarm(16, 0.15f);
-    MonsterCrowd packed;
-    for (const auto& member : crowd) packed.Add(member);
-    packed.Pack(1);
+    MonsterCrowd packed = Packed(crowd);
 
     std::vector<Ref<Node>> found;
     for (const auto& asker : crowd) {
