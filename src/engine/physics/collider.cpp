@@ -35,6 +35,11 @@ Bounds Collider::WorldBounds() const {
     return bounds;
 }
 
+Vec2 Collider::NodePosition() const {
+    Service<Physics>().Refresh();
+    return placedAt;
+}
+
 bool Collider::Overlaps(const Shape& shape) const {
     Service<Physics>().Refresh();
     return serial && PiecesOverlap(shape);

@@ -25,6 +25,9 @@ public:
 
     /// These see an enabled collider where it is now.
     Bounds WorldBounds() const;
+    /// Its node's position, flat, read where the shape is kept: for a pass over many colliders that would rather not
+    /// fetch their nodes too.
+    Vec2 NodePosition() const;
     bool Overlaps(const Shape& shape) const;
     bool Contains(Vec2 point) const { return Overlaps(Shape::Circle(point, 0)); }
 
@@ -54,6 +57,7 @@ private:
     bool stale = false;
     std::span<const Shape> pieces;
     Bounds bounds;
+    Vec2 placedAt;  ///< Where the node was when the shape was placed, which a move of the node has done anew.
 
     /// Where the collider is filed.
     struct Filing {

@@ -46,7 +46,9 @@ void Physics::PlaceStale() {
         collider->stale = false;
         if (!collider->serial) continue;
 
-        collider->pieces = collider->Place(collider->node->WorldPose());
+        const Pose& pose = collider->node->WorldPose();
+        collider->placedAt = pose.origin;
+        collider->pieces = collider->Place(pose);
         Bounds& bounds = collider->bounds = collider->pieces.empty() ? Bounds{} : collider->pieces[0].bounds;
         for (const Shape& piece : collider->pieces) {
             bounds = {glm::min(bounds.min, piece.bounds.min), glm::max(bounds.max, piece.bounds.max)};

@@ -17,8 +17,7 @@ enum class Inactive { Skip, Include };
 /// A named place in the scene tree, with a transform, components and children. Made by Spawn, Clone or NewNode.
 class Node final : public Object {
 public:
-    std::string name;
-    std::string tag;
+    // `name` and `tag` are declared last, after the pose, which is read far more often.
 
     ~Node() override;
 
@@ -151,9 +150,9 @@ public:
     void PrefetchParentPose() const {
         if (parent) parent->PrefetchPose();
     }
-    /// The same for what a move reads and writes: the pose, the motion, and the lists of components and children.
+    /// The same for what a move reads and writes: the pose, the motion and the list of components.
     void PrefetchMove() const {
-        const char* const end = reinterpret_cast<const char*>(&components + 1);
+        const char* const end = reinterpret_cast<const char*>(&localRotation + 1);
         for (const char* line = reinterpret_cast<const char*>(&parent); line < end; line += 64)
             __builtin_prefetch(line);
     }
@@ -241,15 +240,16 @@ private:
     /// class.
     uint16_t hearsMoves = 0;
     uint32_t handled = 0;  ///< The steps and events that its components override.
+    std::vector<std::unique_ptr<Component>> components;
+    // A move reads and writes the lines up to here, a pose that is asked for the first two.
+    mutable Pose world;
     Motion motion;
     Vec3 localPosition;
     Quat localRotation{1, 0, 0, 0};
     Vec3 localScale{1};
-    mutable Pose world;
     mutable Pose drawn;
 
     std::vector<Node*> children;  ///< Owned.
-    std::vector<std::unique_ptr<Component>> components;
     bool activeSelf = true;
     bool active = false;
     bool doomed = false;  ///< Its own destruction was asked for.
@@ -258,4 +258,8 @@ private:
     uint32_t epoch = 0;
     uint64_t destruction = 0;      ///< The timed destruction that counts.
     mutable Node* copy = nullptr;  ///< While the node is being cloned.
+
+public:
+    std::string name;
+    std::string tag;
 };

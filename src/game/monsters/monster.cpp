@@ -92,6 +92,7 @@ void Monster::OnCreate() {
     if (monsterSpriteRenderer) monsterMatOriginal = monsterSpriteRenderer->material;
     monsterMatHittedWhite = Load<Material>("Mats/MonsterHittedWhite");
     hull = Get<Collider>();
+    self = node;
     moveDistance = scalingValue = 1;
 }
 
@@ -152,14 +153,15 @@ void Monster::JoinCrowd(MonsterCrowd& crowd) const {
     if (!hull || !hull->Live()) return;
     // An attacker returns to its spot on every step. Counting it where it was shoved to would set a pack trembling.
     const Vec2 back = thisMonsterEnum == MonsterEnum::Attack ? shove : Vec2();
+    // The collider knows where its node is, which spares this pass the node.
     const Bounds bounds = hull->WorldBounds();
     const float radius = std::min(bounds.Size().x, bounds.Size().y) / 2;
-    crowd.Add({Vec2(Position()) - back, bounds.Center() - back, radius, Ref<Node>(node->GetHandle())});
+    crowd.Add({hull->NodePosition() - back, bounds.Center() - back, radius, self});
 }
 
 void Monster::KeepDistance() {
     const Vec3 position = Position();
-    shove = elbowPush * MonsterManager::instance->Crowd().Pressure(position, Ref<Node>(node->GetHandle()), nearbyUnits);
+    shove = elbowPush * MonsterManager::instance->Crowd().Pressure(position, self, nearbyUnits);
     shove.y = std::max(shove.y, std::min(0.f, -position.y));  // Not into the ground.
     if (shove != Vec2()) SetPosition(position + Vec3(shove, 0));
 }

@@ -28,6 +28,40 @@ public:
     /// What the approaches that ignore the truck's own size add to `attackRange`.
     static constexpr float truckReach = 3;
 
+    // What every step reads and writes comes first, packed into few cache lines: a crowd of a thousand is gathered,
+    // then stepped, one monster after another, and each pass finds the monsters gone from the cache since the last.
+
+private:
+    // What the crowd reads of each monster, beside its state.
+    Ref<Collider> hull;
+    Ref<Node> self;                   ///< Its node, which the crowd names without reading it.
+    Vec2 shove;                       ///< How far its neighbours moved it in the last step.
+    float arrival = 0;                ///< Its body grows to full size as this reaches 1.
+    bool breathed = false;            ///< Since the last frame.
+    std::optional<bool> turnedAbout;  ///< Which way the body was last made to face.
+
+public:
+    // State
+    MonsterEnum thisMonsterEnum = MonsterEnum::Move;
+    MonsterEnum oldMonsterEnum = MonsterEnum::Move;  ///< To return to after an attack.
+    float lifeCurrent = 0;
+    bool dead = false;
+    bool canBeHitted = false;  ///< For weapons to test; Hitted does not.
+    bool attackDone = false;
+    float attackTimer = 0;  ///< The blow falls at 0.75, and the cycle ends at 1.
+    float scalingTimer = 0;
+    float scalingValue = 1;
+    float monsterBodySpeed = 1;  ///< What status effects leave of its pace.
+    Vec3 additionalVelocity;     ///< Knockback.
+    Vec3 attackStayPos;
+
+    // As of the start of the step
+    Vec3 monsterPos;
+    Vec3 trunkPos;  ///< The point of the truck that it aims at.
+    Vec3 dirToTank;
+    float distanceToTank = 0;
+    float truckRadius = 0;
+
     // Stats. The wave loop overwrites them from the monster's type; a summoned monster keeps its template's.
     float lifeMax = 7;
     float moveSpeed = 0.5f;
@@ -50,34 +84,17 @@ public:
     float scalingSpeedMultiplier = 1;
     float scalingAmplitude = 1;
     float moveDistance = 1;  ///< Stretches the attack's lunge.
-    Curve attackPosCurve;
 
-    // State
-    MonsterEnum thisMonsterEnum = MonsterEnum::Move;
-    MonsterEnum oldMonsterEnum = MonsterEnum::Move;  ///< To return to after an attack.
-    float lifeCurrent = 0;
-    bool dead = false;
-    bool canBeHitted = false;  ///< For weapons to test; Hitted does not.
-    float attackTimer = 0;     ///< The blow falls at 0.75, and the cycle ends at 1.
-    bool attackDone = false;
-    float scalingTimer = 0;
-    float scalingValue = 1;
-    float monsterBodySpeed = 1;  ///< What status effects leave of its pace.
-    Vec3 additionalVelocity;     ///< Knockback.
-    Vec3 attackStayPos;
-    Vec3 currentDir, targetDir, flyindDownDir, glidingDir, targetPos, stickOffset;
-
-    // As of the start of the step
-    Vec3 monsterPos;
-    Vec3 trunkPos;  ///< The point of the truck that it aims at.
-    Vec3 dirToTank;
-    float distanceToTank = 0;
-    float truckRadius = 0;
-    std::vector<Ref<Node>> nearbyUnits;
-
-    // Status effects. A `TimeLast` counts the ticks of damage that are left after the next.
+    // Status effects
     bool stuned = false, frozen = false, onHitted = false, slowDown = false, fragile = false;
     bool onFire = false, poisoned = false, bleeding = false;
+
+    bool shakedOver = false, canBeHittedWhite = false;  ///< Looks
+    std::vector<Ref<Node>> nearbyUnits;                 ///< As of the start of the step
+    Curve attackPosCurve;                               ///< Build
+
+    // Less often. A `TimeLast` counts the ticks of damage that are left after the next.
+    Vec3 currentDir, targetDir, flyindDownDir, glidingDir, targetPos, stickOffset;
     float stunedTimer = 0, frozenTimer = 0, onHittedTimer = 0, slowDownTimer = 0, fragileTimer = 0;
     float fireTimer = 0, poisonedTimer = 0, bleedingTimer = 0;
     int fireTimeLast = 0, poisonedTimeLast = 0, bleedingTimeLast = 0;
@@ -86,7 +103,6 @@ public:
     Ref<Node> monsterTransform;
     Ref<SpriteRenderer> monsterSpriteRenderer;
     Ref<Material> monsterMatOriginal, monsterMatHittedWhite;
-    bool shakedOver = false, canBeHittedWhite = false;
     Ref<LifeSlider> lifeSlider;
     float lifeSliderOffset = 0;
     Ref<MonsterBuffDisplay> monsterBuffDisplay;
@@ -210,9 +226,4 @@ private:
     void TakeTick() { Hitted(std::min(0.02f * lifeMax, 10.f)); }
 
     bool begun = false;
-    Ref<Collider> hull;
-    float arrival = 0;                ///< Its body grows to full size as this reaches 1.
-    Vec2 shove;                       ///< How far its neighbours moved it in the last step.
-    bool breathed = false;            ///< Since the last frame.
-    std::optional<bool> turnedAbout;  ///< Which way the body was last made to face.
 };

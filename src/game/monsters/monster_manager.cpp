@@ -210,17 +210,18 @@ void MonsterManager::Untrack(Ref<Monster> monster) {
 
 MonsterCrowd& MonsterManager::Crowd() {
     if (const uint32_t step = Service<Clocks>().step; std::exchange(crowdStep, step) != step) {
-        // Each monster, its collider and its node are fetched a few ahead, in the order in which they are found.
+        // Each monster and its collider are fetched a few ahead, in the order in which they are found. The collider
+        // is fetched whole, with what a move of its node reads: the monsters' steps come next, and a thousand of them
+        // find most of it still in the cache. A loop as plain as this one waits on many fetches at once; a step,
+        // which waits on one after another, would pay more for them.
         const auto ahead = [this](size_t i) { return i < monsters.size() ? monsters[i].Get() : nullptr; };
         for (size_t i = 0; i < monsters.size(); ++i) {
             if (i + 16 < monsters.size()) PrefetchSlot(monsters[i + 16].GetHandle());
-            if (const Monster* next = ahead(i + 12)) __builtin_prefetch(next);
-            if (const Monster* next = ahead(i + 8)) {
-                __builtin_prefetch(&next->thisMonsterEnum);
+            if (const Monster* next = ahead(i + 12)) {
                 __builtin_prefetch(&next->hull);
-                next->node->PrefetchMove();
-                PrefetchSlot(next->hull.GetHandle());
+                __builtin_prefetch(&next->thisMonsterEnum);
             }
+            if (const Monster* next = ahead(i + 8)) PrefetchSlot(next->hull.GetHandle());
             if (const Monster* next = ahead(i + 4)) {
                 if (const Collider* hull = next->hull.Get()) hull->Prefetch();
             }
