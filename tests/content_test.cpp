@@ -142,15 +142,19 @@ TEST_F(Content, NoLabelLeavesItsBoxOrTheScreenInEitherLanguageOrLayout) {
     for (const Layout& layout : layouts) {
         options.touch = layout.touch;
         options.screenSize = layout.size;
-        for (const std::string scene : {"Menu", "Space", "Planet", "Landing", "GameEnding"}) {
+        for (const std::string scene :
+             {"Menu", "Open", "Space", "Planet", "Surface", "StripWorld", "Landing", "GameEnding"}) {
             SCOPED_TRACE(fmt::format("{} at {}x{}", scene, layout.size.x, layout.size.y));
             Start(scene);
             Wait(1.5f);
             InBothLanguages([&] {
                 // Panels that are closed are laid out all the same, with the words they would show.
                 for (auto label : FindAllInScene<TextLocaliserUI>(Inactive::Include)) label->GetText();
-                for (auto text : FindAllInScene<Text>(Inactive::Include))
+                for (auto text : FindAllInScene<Text>(Inactive::Include)) {
+                    // A label that grows to its words does so at the next layout, also in a panel yet to open.
+                    text->Arrange();
                     EXPECT_FALSE(text->Overflows()) << text->node->Path() << ": " << text->Shown();
+                }
                 const Bounds screen{{0, 0}, Screen::Size()};
                 for (const auto& text : Service<Ui>().VisibleTexts()) {
                     const Bounds shown = WordsOnScreen(*text);
