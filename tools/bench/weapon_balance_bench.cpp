@@ -154,17 +154,56 @@ std::vector<std::string_view> Measured() {
     return keys;
 }
 
+using Measures = std::map<std::pair<std::string_view, int>, Measure>;
+
 float Median(std::vector<float> values) {
     std::ranges::sort(values);
     const size_t half = values.size() / 2;
     return values.size() % 2 ? values[half] : (values[half - 1] + values[half]) / 2;
 }
 
+/// The head of a table with a row per weapon and a column per budget.
+std::string TableHead() {
+    std::string header = "| weapon | grade |", rule = "|---|---|";
+    for (int budget : budgets) {
+        header += fmt::format(" {} |", budget);
+        rule += "---|";
+    }
+    return header + "\n" + rule + "\n";
+}
+
+/// How near each budget the gold was spent, and what the most gold bought with its damage to each boss.
+void PrintSpendingAndBosses(const Measures& measures) {
+    fmt::print("\ngold spent:");
+    for (int budget : budgets) {
+        int least = budget, most = 0;
+        for (std::string_view key : Measured()) {
+            least = std::min(least, measures.at({key, budget}).spent);
+            most = std::max(most, measures.at({key, budget}).spent);
+        }
+        fmt::print(" {}: {}..{};", budget, least, most);
+    }
+    fmt::print("\n");
+
+    const int most = std::end(budgets)[-1];
+    fmt::print("\n| at {} gold | upgrades bought |", most);
+    for (std::string_view boss : bosses) fmt::print(" {} |", boss.substr(0, boss.find('_')));
+    fmt::print("\n|---|---|");
+    for ([[maybe_unused]] std::string_view boss : bosses) fmt::print("---|");
+    fmt::print("\n");
+    for (std::string_view key : Measured()) {
+        const Measure& measure = measures.at({key, most});
+        fmt::print("| {} | {} |", key, measure.levels);
+        for (float damage : measure.each) fmt::print(" {:.0f} |", damage);
+        fmt::print("\n");
+    }
+}
+
 void BM_WeaponBalance(benchmark::State& state) {
     Driver game;
     using Grade = WeaponDetailDataSO::WeaponLevel;
     std::map<std::string_view, Grade> grades;
-    std::map<std::pair<std::string_view, int>, Measure> measures;
+    Measures measures;
     for (auto _ : state) {
         for (std::string_view key : Measured()) {
             for (int budget : budgets) measures[{key, budget}] = Fight(game, std::string(key), budget);
@@ -174,12 +213,7 @@ void BM_WeaponBalance(benchmark::State& state) {
 
     std::vector<std::string> faults;
     // Two tables of a row per weapon and a column per budget: its share of its grade's median, and its damage.
-    std::string header = "| weapon | grade |", rule = "|---|---|";
-    for (int budget : budgets) {
-        header += fmt::format(" {} |", budget);
-        rule += "---|";
-    }
-    std::string shares = header + "\n" + rule + "\n", damages = shares;
+    std::string shares = TableHead(), damages = shares;
     for (const Grade grade : {Grade::Normal, Grade::Advanced, Grade::Legend}) {
         // Per budget, the medians of the figures together, over the crowd and over each boss.
         std::map<int, std::vector<float>> medians;
@@ -220,29 +254,7 @@ void BM_WeaponBalance(benchmark::State& state) {
     fmt::print("\nTogether, as a share of the grade's median, by the gold spent:\n\n{}", shares);
     fmt::print("\nDamage per minute over the crowd and over the bosses (their mean), by the gold spent:\n\n{}",
                damages);
-    fmt::print("\ngold spent:");
-    for (int budget : budgets) {
-        int least = budget, most = 0;
-        for (std::string_view key : Measured()) {
-            least = std::min(least, measures[{key, budget}].spent);
-            most = std::max(most, measures[{key, budget}].spent);
-        }
-        fmt::print(" {}: {}..{};", budget, least, most);
-    }
-    fmt::print("\n");
-
-    const int most = std::end(budgets)[-1];
-    fmt::print("\n| at {} gold | upgrades bought |", most);
-    for (std::string_view boss : bosses) fmt::print(" {} |", boss.substr(0, boss.find('_')));
-    fmt::print("\n|---|---|");
-    for ([[maybe_unused]] std::string_view boss : bosses) fmt::print("---|");
-    fmt::print("\n");
-    for (std::string_view key : Measured()) {
-        const Measure& measure = measures[{key, most}];
-        fmt::print("| {} | {} |", key, measure.levels);
-        for (float damage : measure.each) fmt::print(" {:.0f} |", damage);
-        fmt::print("\n");
-    }
+    PrintSpendingAndBosses(measures);
     for (const auto& fault : faults) fmt::print("out of balance: {}\n", fault);
     state.counters["out_of_balance"] = double(faults.size());
     if (!faults.empty()) state.SkipWithError("a weapon is out of balance");

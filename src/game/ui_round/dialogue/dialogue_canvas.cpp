@@ -137,7 +137,8 @@ void DialogueCanvas::FireEndEvent() {
     // would fall under the hidden interface.
     const GameManager& game = *GameManager::instance;
     if (!endEvent || game.gamePausing) return;
-    const std::string event = *std::exchange(endEvent, std::nullopt);
+    const std::string event = std::move(*endEvent);
+    endEvent.reset();
     if (!game.RunIsOver()) FireDialogueEvent(*this, event);
 }
 
