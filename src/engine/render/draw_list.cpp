@@ -2,6 +2,10 @@
 
 #include <cstring>
 
+#ifdef __SSE__
+#include <xmmintrin.h>
+#endif
+
 #include "engine/render/fonts.h"
 #include "engine/render/text_layout.h"
 #include "engine/render/texture.h"
@@ -19,7 +23,21 @@ DrawList::Style StyleOf(const Paint& paint, DrawList::Fill fill = DrawList::Fill
 using Four = float __attribute__((vector_size(16)));
 using FourInts = int __attribute__((vector_size(16)));
 
-bool AllTrue(FourInts test) { return (test[0] & test[1] & test[2] & test[3]) != 0; }
+/// Whether all of, or any of, four comparisons hold; a true one is -1.
+bool AllTrue(FourInts test) {
+#ifdef __SSE__
+    return _mm_movemask_ps(__m128(test)) == 0xf;
+#else
+    return (test[0] & test[1] & test[2] & test[3]) != 0;
+#endif
+}
+bool AnyTrue(FourInts test) {
+#ifdef __SSE__
+    return _mm_movemask_ps(__m128(test)) != 0;
+#else
+    return (test[0] | test[1] | test[2] | test[3]) != 0;
+#endif
+}
 
 /// Corners that differ only by rounding, as those of neighbouring tiles do, become equal, so no crack opens: each is
 /// rounded to a 2048th. std::floor without the newer instruction sets is a long sequence; within the range of int,
@@ -34,9 +52,6 @@ bool AllTrue(FourInts test) { return (test[0] & test[1] & test[2] & test[3]) != 
     }
     return floored / grid;
 }
-
-float Least(Four v) { return std::min(std::min(v[0], v[1]), std::min(v[2], v[3])); }
-float Most(Four v) { return std::max(std::max(v[0], v[1]), std::max(v[2], v[3])); }
 
 /// ToBytes, for the four channels at once.
 std::array<uint8_t, 4> BytesOf(Color color) {
@@ -64,25 +79,27 @@ void DrawList::Reset(const Bounds& area, Vec2 pixels) {
     transform = {};
     clip.reset();
     masking = Masking::None;
-    quads.clear();
+    quadCount = 0;
     batches.clear();
+    joinable = false;
 }
 
 DrawList::Mark DrawList::Marked() const {
-    return {quads.size(), batches.size(), batches.empty() ? std::nullopt : std::optional(batches.back())};
+    return {quadCount, batches.size(), batches.empty() ? std::nullopt : std::optional(batches.back())};
 }
 
 void DrawList::Rewind(const Mark& mark) {
-    quads.resize(mark.quads);
+    quadCount = mark.quads;
     batches.resize(mark.batches);
     if (mark.last) batches.back() = *mark.last;
+    joinable = false;
 }
 
 void DrawList::Turn(float angle, const Bounds& area) {
     view = area;
     const Vec2 center = area.Center();
     const Pose turn{glm::mat3_cast(RotationZ(angle)), Vec3(center, 0)};
-    for (Quad& quad : quads) {
+    for (Quad& quad : std::span(quads).first(quadCount)) {
         for (Vertex& vertex : quad) vertex.position = turn.Flat(vertex.position - center);
     }
 }
@@ -203,14 +220,24 @@ void DrawList::AddBox(Texture* texture, const Bounds& rect, const Bounds& uv, Co
     const Pose& pose = transform;
     const Four xs = Weld((pose.origin.x + pose.axes[0].x * across) + pose.axes[1].x * up);
     const Four ys = Weld((pose.origin.y + pose.axes[0].y * across) + pose.axes[1].y * up);
-    if (!(Least(xs) < view.max.x && view.min.x < Most(xs) && Least(ys) < view.max.y && view.min.y < Most(ys))) return;
+    if (!(AnyTrue(xs < view.max.x) && AnyTrue(view.min.x < xs) && AnyTrue(ys < view.max.y) &&
+          AnyTrue(view.min.y < ys))) {
+        return;
+    }
 
-    if (!(color == lastColor)) {
+    // Compared by their bits: a colour that differs only so has the same bytes.
+    if (std::memcmp(&color, &lastColor, sizeof color) != 0) {
         lastColor = color;
         lastBytes = BytesOf(color);
     }
     const auto bytes = lastBytes;
-    style.slot = Enter(texture);
+    // Most boxes join the last batch with the texture of the box before.
+    if (joinable && (!texture || batches.back().textures[lastSlot] == texture)) {
+        ++batches.back().quadCount;
+        style.slot = texture ? lastSlot : 0;
+    } else {
+        style.slot = Enter(texture);
+    }
     // Each corner's position and texture coordinates are gathered from the columns in registers, and its colour and
     // style follow as one word.
     const Four us{uv.min.x, uv.max.x, uv.max.x, uv.min.x}, vs{uv.min.y, uv.min.y, uv.max.y, uv.max.y};
@@ -225,7 +252,7 @@ void DrawList::AddBox(Texture* texture, const Bounds& rect, const Bounds& uv, Co
     std::array<std::byte, sizeof(bytes) + sizeof(style)> looks;
     std::memcpy(looks.data(), bytes.data(), sizeof bytes);
     std::memcpy(looks.data() + sizeof bytes, &style, sizeof style);
-    auto* const out = reinterpret_cast<std::byte*>(quads.emplace_back().data());
+    auto* const out = reinterpret_cast<std::byte*>(NewQuad().data());
     for (size_t i = 0; i < 4; ++i) {
         std::memcpy(out + i * sizeof(Vertex), &corners[i], sizeof(Four));
         std::memcpy(out + i * sizeof(Vertex) + sizeof(Four), looks.data(), looks.size());
@@ -239,10 +266,13 @@ void DrawList::AddQuad(Texture* texture, Quad quad) {
 
     const uint8_t slot = Enter(texture);
     for (Vertex& vertex : quad) vertex.style.slot = slot;
-    quads.push_back(quad);
+    NewQuad() = quad;
 }
 
+void DrawList::Grow() { quads.resize(std::max<size_t>(256, quads.size() * 2)); }
+
 uint8_t DrawList::Enter(Texture* texture) {
+    joinable = true;
     if (!batches.empty() && batches.back().masking == masking && SameClip(batches.back().clip, clip)) {
         Batch& batch = batches.back();
         if (!texture) {
@@ -265,6 +295,6 @@ uint8_t DrawList::Enter(Texture* texture) {
             return lastSlot = uint8_t(batch.textureCount++);
         }
     }
-    batches.push_back({quads.size(), 1, {texture}, texture != nullptr, clip, masking});
+    batches.push_back({quadCount, 1, {texture}, texture != nullptr, clip, masking});
     return lastSlot = 0;
 }
