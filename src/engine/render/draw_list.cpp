@@ -168,25 +168,63 @@ void DrawList::AddTexture(Texture& texture, const Bounds& rect, const Paint& pai
     AddBox(&texture, rect, wholeTexture, paint.color, StyleOf(paint));
 }
 
+namespace {
+
+DrawList::PlacedText::Box GlyphBox(Fonts& fonts, const PlacedGlyph& placed, Vec2 corner, float outline) {
+    const GlyphPicture& picture = fonts.PictureOf(*placed.glyph);
+    const Vec2 origin = corner + placed.origin;
+    const float edge = 0.5f - (placed.glyph->thickening + outline) / (2 * Fonts::spread);
+    return {picture.page,
+            {origin + picture.quad.min * placed.size, origin + picture.quad.max * placed.size},
+            picture.uv,
+            ToByte(edge),
+            placed.color};
+}
+
+/// Outlines fade ahead of the letters, through which they would otherwise show.
+Color OutlineColor(const TextPaint& paint) {
+    return paint.outlineColor.WithAlpha(paint.outlineColor.a * paint.color.a * paint.color.a);
+}
+
+Color LetterColor(const std::optional<Color>& own, const TextPaint& paint) {
+    return own ? own->WithAlpha(own->a * paint.color.a) : paint.color;
+}
+
+}  // namespace
+
 void DrawList::AddText(const TextLayout& text, Vec2 corner, const TextPaint& paint) {
     Fonts& fonts = Service<Fonts>();
     const auto shown = std::span(text.glyphs).first(std::min(text.glyphs.size(), paint.glyphLimit));
-    const auto add = [&](const PlacedGlyph& placed, Color color, float outline) {
-        const GlyphPicture& picture = fonts.PictureOf(*placed.glyph);
-        const Vec2 origin = corner + placed.origin;
-        const float edge = 0.5f - (placed.glyph->thickening + outline) / (2 * Fonts::spread);
-        AddBox(picture.page, {origin + picture.quad.min * placed.size, origin + picture.quad.max * placed.size},
-               picture.uv, color, {.fill = Fill::Glyph, .level = ToByte(edge)});
+    const auto add = [&](const PlacedText::Box& box, Color color) {
+        AddBox(box.page, box.rect, box.uv, color, {.fill = Fill::Glyph, .level = box.level});
     };
-    const float alpha = paint.color.a;
     if (paint.outline > 0) {
-        // All outlines go first, or each would cut into its neighbour. They fade ahead of the letters, through which
-        // they would otherwise show.
-        const Color color = paint.outlineColor.WithAlpha(paint.outlineColor.a * alpha * alpha);
-        for (const PlacedGlyph& placed : shown) add(placed, color, std::min(paint.outline, maxOutline));
+        // All outlines go first, or each would cut into its neighbour.
+        const Color color = OutlineColor(paint);
+        const float outline = std::min(paint.outline, maxOutline);
+        for (const PlacedGlyph& placed : shown) add(GlyphBox(fonts, placed, corner, outline), color);
     }
-    for (const PlacedGlyph& placed : shown) {
-        add(placed, placed.color ? placed.color->WithAlpha(placed.color->a * alpha) : paint.color, 0);
+    for (const PlacedGlyph& placed : shown) add(GlyphBox(fonts, placed, corner, 0), LetterColor(placed.color, paint));
+}
+
+void DrawList::PlaceText(const TextLayout& text, Vec2 corner, float outline, PlacedText& placed) {
+    Fonts& fonts = Service<Fonts>();
+    placed.boxes.clear();
+    if (outline > 0) {
+        for (const PlacedGlyph& glyph : text.glyphs) {
+            placed.boxes.push_back(GlyphBox(fonts, glyph, corner, std::min(outline, maxOutline)));
+        }
+    }
+    placed.outlines = placed.boxes.size();
+    for (const PlacedGlyph& glyph : text.glyphs) placed.boxes.push_back(GlyphBox(fonts, glyph, corner, 0));
+}
+
+void DrawList::AddText(const PlacedText& text, const TextPaint& paint) {
+    const Color outline = OutlineColor(paint);
+    for (size_t i = 0; i < text.boxes.size(); ++i) {
+        const PlacedText::Box& box = text.boxes[i];
+        AddBox(box.page, box.rect, box.uv, i < text.outlines ? outline : LetterColor(box.color, paint),
+               {.fill = Fill::Glyph, .level = box.level});
     }
 }
 

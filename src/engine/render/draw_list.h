@@ -72,6 +72,19 @@ public:
         float along = 0;
     };
 
+    /// A text's glyph boxes in its own space, outlines first, for a text that is drawn as it stands in many pictures:
+    /// placed once while its layout, corner and outline stay the same, so that a picture only moves them.
+    struct PlacedText {
+        struct Box {
+            Texture* page = nullptr;
+            Bounds rect, uv;
+            uint8_t level = 0;
+            std::optional<Color> color;  ///< A letter's own, set inside `<color>`.
+        };
+        std::vector<Box> boxes;
+        size_t outlines = 0;  ///< How many of the boxes are outlines.
+    };
+
     /// What the list held at one moment, for Rewind to go back to.
     struct Mark {
         size_t quads = 0;
@@ -109,6 +122,10 @@ public:
     void AddTexture(Texture& texture, const Bounds& rect, const Paint& paint);
     /// `corner` is the bottom left corner of the box that the text was set in.
     void AddText(const TextLayout& text, Vec2 corner, const TextPaint& paint);
+    /// The same in two halves: the boxes of all its glyphs, then those boxes drawn. The paint's glyph limit is not
+    /// read, nor its outline past placing.
+    static void PlaceText(const TextLayout& text, Vec2 corner, float outline, PlacedText& placed);
+    void AddText(const PlacedText& text, const TextPaint& paint);
     /// A band through the rungs, which `transform` does not move; solid without a sprite.
     void AddRibbon(std::span<const Rung> rungs, const Sprite* sprite, const Paint& paint);
 
