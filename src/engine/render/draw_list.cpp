@@ -2,8 +2,8 @@
 
 #include <cstring>
 
-#ifdef __SSE__
-#include <xmmintrin.h>
+#ifdef __SSE2__
+#include <emmintrin.h>
 #endif
 
 #include "engine/render/fonts.h"
@@ -25,14 +25,14 @@ using FourInts = int __attribute__((vector_size(16)));
 
 /// Whether all of, or any of, four comparisons hold; a true one is -1.
 bool AllTrue(FourInts test) {
-#ifdef __SSE__
+#ifdef __SSE2__
     return _mm_movemask_ps(__m128(test)) == 0xf;
 #else
     return (test[0] & test[1] & test[2] & test[3]) != 0;
 #endif
 }
 bool AnyTrue(FourInts test) {
-#ifdef __SSE__
+#ifdef __SSE2__
     return _mm_movemask_ps(__m128(test)) != 0;
 #else
     return (test[0] | test[1] | test[2] | test[3]) != 0;
@@ -59,7 +59,17 @@ std::array<uint8_t, 4> BytesOf(Color color) {
     shares = shares < 0 ? Four{} : shares;
     shares = 1 < shares ? Four{1, 1, 1, 1} : shares;
     const FourInts rounded = __builtin_convertvector(shares * 255 + 0.5f, FourInts);
+#ifdef __SSE2__
+    // Narrowed in two packing steps, which keep every value of 0..255 and turn a channel that is not a number into 0,
+    // as the casts do.
+    const __m128i halves = _mm_packs_epi32(__m128i(rounded), __m128i(rounded));
+    const int packed = _mm_cvtsi128_si32(_mm_packus_epi16(halves, halves));
+    std::array<uint8_t, 4> bytes;
+    std::memcpy(bytes.data(), &packed, sizeof packed);
+    return bytes;
+#else
     return {uint8_t(rounded[0]), uint8_t(rounded[1]), uint8_t(rounded[2]), uint8_t(rounded[3])};
+#endif
 }
 
 bool SameClip(const std::optional<Bounds>& a, const std::optional<Bounds>& b) {
@@ -291,6 +301,7 @@ void DrawList::AddBox(Texture* texture, const Bounds& rect, const Bounds& uv, Co
     std::memcpy(looks.data(), bytes.data(), sizeof bytes);
     std::memcpy(looks.data() + sizeof bytes, &style, sizeof style);
     auto* const out = reinterpret_cast<std::byte*>(NewQuad().data());
+#pragma GCC unroll 4
     for (size_t i = 0; i < 4; ++i) {
         std::memcpy(out + i * sizeof(Vertex), &corners[i], sizeof(Four));
         std::memcpy(out + i * sizeof(Vertex) + sizeof(Four), looks.data(), looks.size());
