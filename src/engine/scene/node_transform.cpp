@@ -152,7 +152,8 @@ void Node::Snap() {
     motion.jumped = true;
 }
 
-bool Node::Blends() const {
+// Asked for every node of every picture: kept inside DrawnPose.
+[[gnu::always_inline]] inline bool Node::Blends() const {
     return !motion.jumped && motion.tick == LatestTick(Service<Clocks>(), motion.inStep) &&
            Distance(motion.position, localPosition) <= longestGlide;
 }
