@@ -2,6 +2,10 @@
 
 #include <cstring>
 
+#ifdef __SSE2__
+#include <emmintrin.h>
+#endif
+
 #include "engine/render/fonts.h"
 #include "engine/render/text_layout.h"
 #include "engine/render/texture.h"
@@ -19,7 +23,21 @@ DrawList::Style StyleOf(const Paint& paint, DrawList::Fill fill = DrawList::Fill
 using Four = float __attribute__((vector_size(16)));
 using FourInts = int __attribute__((vector_size(16)));
 
-bool AllTrue(FourInts test) { return (test[0] & test[1] & test[2] & test[3]) != 0; }
+/// Whether all of, or any of, four comparisons hold; a true one is -1.
+bool AllTrue(FourInts test) {
+#ifdef __SSE2__
+    return _mm_movemask_ps(__m128(test)) == 0xf;
+#else
+    return (test[0] & test[1] & test[2] & test[3]) != 0;
+#endif
+}
+bool AnyTrue(FourInts test) {
+#ifdef __SSE2__
+    return _mm_movemask_ps(__m128(test)) != 0;
+#else
+    return (test[0] | test[1] | test[2] | test[3]) != 0;
+#endif
+}
 
 /// Corners that differ only by rounding, as those of neighbouring tiles do, become equal, so no crack opens: each is
 /// rounded to a 2048th. std::floor without the newer instruction sets is a long sequence; within the range of int,
@@ -35,16 +53,23 @@ bool AllTrue(FourInts test) { return (test[0] & test[1] & test[2] & test[3]) != 
     return floored / grid;
 }
 
-float Least(Four v) { return std::min(std::min(v[0], v[1]), std::min(v[2], v[3])); }
-float Most(Four v) { return std::max(std::max(v[0], v[1]), std::max(v[2], v[3])); }
-
 /// ToBytes, for the four channels at once.
 std::array<uint8_t, 4> BytesOf(Color color) {
     Four shares{color.r, color.g, color.b, color.a};
     shares = shares < 0 ? Four{} : shares;
     shares = 1 < shares ? Four{1, 1, 1, 1} : shares;
     const FourInts rounded = __builtin_convertvector(shares * 255 + 0.5f, FourInts);
+#ifdef __SSE2__
+    // Narrowed in two packing steps, which keep every value of 0..255 and turn a channel that is not a number into 0,
+    // as the casts do.
+    const __m128i halves = _mm_packs_epi32(__m128i(rounded), __m128i(rounded));
+    const int packed = _mm_cvtsi128_si32(_mm_packus_epi16(halves, halves));
+    std::array<uint8_t, 4> bytes;
+    std::memcpy(bytes.data(), &packed, sizeof packed);
+    return bytes;
+#else
     return {uint8_t(rounded[0]), uint8_t(rounded[1]), uint8_t(rounded[2]), uint8_t(rounded[3])};
+#endif
 }
 
 bool SameClip(const std::optional<Bounds>& a, const std::optional<Bounds>& b) {
@@ -64,25 +89,27 @@ void DrawList::Reset(const Bounds& area, Vec2 pixels) {
     transform = {};
     clip.reset();
     masking = Masking::None;
-    quads.clear();
+    quadCount = 0;
     batches.clear();
+    joinable = false;
 }
 
 DrawList::Mark DrawList::Marked() const {
-    return {quads.size(), batches.size(), batches.empty() ? std::nullopt : std::optional(batches.back())};
+    return {quadCount, batches.size(), batches.empty() ? std::nullopt : std::optional(batches.back())};
 }
 
 void DrawList::Rewind(const Mark& mark) {
-    quads.resize(mark.quads);
+    quadCount = mark.quads;
     batches.resize(mark.batches);
     if (mark.last) batches.back() = *mark.last;
+    joinable = false;
 }
 
 void DrawList::Turn(float angle, const Bounds& area) {
     view = area;
     const Vec2 center = area.Center();
     const Pose turn{glm::mat3_cast(RotationZ(angle)), Vec3(center, 0)};
-    for (Quad& quad : quads) {
+    for (Quad& quad : std::span(quads).first(quadCount)) {
         for (Vertex& vertex : quad) vertex.position = turn.Flat(vertex.position - center);
     }
 }
@@ -151,25 +178,63 @@ void DrawList::AddTexture(Texture& texture, const Bounds& rect, const Paint& pai
     AddBox(&texture, rect, wholeTexture, paint.color, StyleOf(paint));
 }
 
+namespace {
+
+DrawList::PlacedText::Box GlyphBox(Fonts& fonts, const PlacedGlyph& placed, Vec2 corner, float outline) {
+    const GlyphPicture& picture = fonts.PictureOf(*placed.glyph);
+    const Vec2 origin = corner + placed.origin;
+    const float edge = 0.5f - (placed.glyph->thickening + outline) / (2 * Fonts::spread);
+    return {picture.page,
+            {origin + picture.quad.min * placed.size, origin + picture.quad.max * placed.size},
+            picture.uv,
+            ToByte(edge),
+            placed.color};
+}
+
+/// Outlines fade ahead of the letters, through which they would otherwise show.
+Color OutlineColor(const TextPaint& paint) {
+    return paint.outlineColor.WithAlpha(paint.outlineColor.a * paint.color.a * paint.color.a);
+}
+
+Color LetterColor(const std::optional<Color>& own, const TextPaint& paint) {
+    return own ? own->WithAlpha(own->a * paint.color.a) : paint.color;
+}
+
+}  // namespace
+
 void DrawList::AddText(const TextLayout& text, Vec2 corner, const TextPaint& paint) {
     Fonts& fonts = Service<Fonts>();
     const auto shown = std::span(text.glyphs).first(std::min(text.glyphs.size(), paint.glyphLimit));
-    const auto add = [&](const PlacedGlyph& placed, Color color, float outline) {
-        const GlyphPicture& picture = fonts.PictureOf(*placed.glyph);
-        const Vec2 origin = corner + placed.origin;
-        const float edge = 0.5f - (placed.glyph->thickening + outline) / (2 * Fonts::spread);
-        AddBox(picture.page, {origin + picture.quad.min * placed.size, origin + picture.quad.max * placed.size},
-               picture.uv, color, {.fill = Fill::Glyph, .level = ToByte(edge)});
+    const auto add = [&](const PlacedText::Box& box, Color color) {
+        AddBox(box.page, box.rect, box.uv, color, {.fill = Fill::Glyph, .level = box.level});
     };
-    const float alpha = paint.color.a;
     if (paint.outline > 0) {
-        // All outlines go first, or each would cut into its neighbour. They fade ahead of the letters, through which
-        // they would otherwise show.
-        const Color color = paint.outlineColor.WithAlpha(paint.outlineColor.a * alpha * alpha);
-        for (const PlacedGlyph& placed : shown) add(placed, color, std::min(paint.outline, maxOutline));
+        // All outlines go first, or each would cut into its neighbour.
+        const Color color = OutlineColor(paint);
+        const float outline = std::min(paint.outline, maxOutline);
+        for (const PlacedGlyph& placed : shown) add(GlyphBox(fonts, placed, corner, outline), color);
     }
-    for (const PlacedGlyph& placed : shown) {
-        add(placed, placed.color ? placed.color->WithAlpha(placed.color->a * alpha) : paint.color, 0);
+    for (const PlacedGlyph& placed : shown) add(GlyphBox(fonts, placed, corner, 0), LetterColor(placed.color, paint));
+}
+
+void DrawList::PlaceText(const TextLayout& text, Vec2 corner, float outline, PlacedText& placed) {
+    Fonts& fonts = Service<Fonts>();
+    placed.boxes.clear();
+    if (outline > 0) {
+        for (const PlacedGlyph& glyph : text.glyphs) {
+            placed.boxes.push_back(GlyphBox(fonts, glyph, corner, std::min(outline, maxOutline)));
+        }
+    }
+    placed.outlines = placed.boxes.size();
+    for (const PlacedGlyph& glyph : text.glyphs) placed.boxes.push_back(GlyphBox(fonts, glyph, corner, 0));
+}
+
+void DrawList::AddText(const PlacedText& text, const TextPaint& paint) {
+    const Color outline = OutlineColor(paint);
+    for (size_t i = 0; i < text.boxes.size(); ++i) {
+        const PlacedText::Box& box = text.boxes[i];
+        AddBox(box.page, box.rect, box.uv, i < text.outlines ? outline : LetterColor(box.color, paint),
+               {.fill = Fill::Glyph, .level = box.level});
     }
 }
 
@@ -203,14 +268,24 @@ void DrawList::AddBox(Texture* texture, const Bounds& rect, const Bounds& uv, Co
     const Pose& pose = transform;
     const Four xs = Weld((pose.origin.x + pose.axes[0].x * across) + pose.axes[1].x * up);
     const Four ys = Weld((pose.origin.y + pose.axes[0].y * across) + pose.axes[1].y * up);
-    if (!(Least(xs) < view.max.x && view.min.x < Most(xs) && Least(ys) < view.max.y && view.min.y < Most(ys))) return;
+    if (!(AnyTrue(xs < view.max.x) && AnyTrue(view.min.x < xs) && AnyTrue(ys < view.max.y) &&
+          AnyTrue(view.min.y < ys))) {
+        return;
+    }
 
-    if (!(color == lastColor)) {
+    // Compared by their bits: a colour that differs only so has the same bytes.
+    if (std::memcmp(&color, &lastColor, sizeof color) != 0) {
         lastColor = color;
         lastBytes = BytesOf(color);
     }
     const auto bytes = lastBytes;
-    style.slot = Enter(texture);
+    // Most boxes join the last batch with the texture of the box before.
+    if (joinable && (!texture || batches.back().textures[lastSlot] == texture)) {
+        ++batches.back().quadCount;
+        style.slot = texture ? lastSlot : 0;
+    } else {
+        style.slot = Enter(texture);
+    }
     // Each corner's position and texture coordinates are gathered from the columns in registers, and its colour and
     // style follow as one word.
     const Four us{uv.min.x, uv.max.x, uv.max.x, uv.min.x}, vs{uv.min.y, uv.min.y, uv.max.y, uv.max.y};
@@ -225,7 +300,8 @@ void DrawList::AddBox(Texture* texture, const Bounds& rect, const Bounds& uv, Co
     std::array<std::byte, sizeof(bytes) + sizeof(style)> looks;
     std::memcpy(looks.data(), bytes.data(), sizeof bytes);
     std::memcpy(looks.data() + sizeof bytes, &style, sizeof style);
-    auto* const out = reinterpret_cast<std::byte*>(quads.emplace_back().data());
+    auto* const out = reinterpret_cast<std::byte*>(NewQuad().data());
+#pragma GCC unroll 4
     for (size_t i = 0; i < 4; ++i) {
         std::memcpy(out + i * sizeof(Vertex), &corners[i], sizeof(Four));
         std::memcpy(out + i * sizeof(Vertex) + sizeof(Four), looks.data(), looks.size());
@@ -239,10 +315,13 @@ void DrawList::AddQuad(Texture* texture, Quad quad) {
 
     const uint8_t slot = Enter(texture);
     for (Vertex& vertex : quad) vertex.style.slot = slot;
-    quads.push_back(quad);
+    NewQuad() = quad;
 }
 
+void DrawList::Grow() { quads.resize(std::max<size_t>(256, quads.size() * 2)); }
+
 uint8_t DrawList::Enter(Texture* texture) {
+    joinable = true;
     if (!batches.empty() && batches.back().masking == masking && SameClip(batches.back().clip, clip)) {
         Batch& batch = batches.back();
         if (!texture) {
@@ -265,6 +344,6 @@ uint8_t DrawList::Enter(Texture* texture) {
             return lastSlot = uint8_t(batch.textureCount++);
         }
     }
-    batches.push_back({quads.size(), 1, {texture}, texture != nullptr, clip, masking});
+    batches.push_back({quadCount, 1, {texture}, texture != nullptr, clip, masking});
     return lastSlot = 0;
 }

@@ -72,6 +72,19 @@ public:
         float along = 0;
     };
 
+    /// A text's glyph boxes in its own space, outlines first, for a text that is drawn as it stands in many pictures:
+    /// placed once while its layout, corner and outline stay the same, so that a picture only moves them.
+    struct PlacedText {
+        struct Box {
+            Texture* page = nullptr;
+            Bounds rect, uv;
+            uint8_t level = 0;
+            std::optional<Color> color;  ///< A letter's own, set inside `<color>`.
+        };
+        std::vector<Box> boxes;
+        size_t outlines = 0;  ///< How many of the boxes are outlines.
+    };
+
     /// What the list held at one moment, for Rewind to go back to.
     struct Mark {
         size_t quads = 0;
@@ -89,8 +102,15 @@ public:
     float PixelSize() const { return pixelSize; }
 
     /// Limits what follows to a rectangle of the target, in pixels; nothing lifts the limit.
-    void SetClip(const std::optional<Bounds>& pixels) { clip = pixels; }
-    void SetMasking(Masking newMasking) { masking = newMasking; }
+    void SetClip(const std::optional<Bounds>& pixels) {
+        clip = pixels;
+        joinable = false;
+    }
+    void SetMasking(Masking newMasking) {
+        if (newMasking == masking) return;
+        masking = newMasking;
+        joinable = false;
+    }
 
     void AddRect(const Bounds& rect, const Paint& paint);
     /// Stretches the `part` of the sprite (0..1 from its bottom left) over `rect`.
@@ -102,6 +122,10 @@ public:
     void AddTexture(Texture& texture, const Bounds& rect, const Paint& paint);
     /// `corner` is the bottom left corner of the box that the text was set in.
     void AddText(const TextLayout& text, Vec2 corner, const TextPaint& paint);
+    /// The same in two halves: the boxes of all its glyphs, then those boxes drawn. The paint's glyph limit is not
+    /// read, nor its outline past placing.
+    static void PlaceText(const TextLayout& text, Vec2 corner, float outline, PlacedText& placed);
+    void AddText(const PlacedText& text, const TextPaint& paint);
     /// A band through the rungs, which `transform` does not move; solid without a sprite.
     void AddRibbon(std::span<const Rung> rungs, const Sprite* sprite, const Paint& paint);
 
@@ -109,7 +133,7 @@ public:
     /// Drops every shape added since the mark, which must be of this list since its last Reset.
     void Rewind(const Mark& mark);
 
-    const std::vector<Quad>& Quads() const { return quads; }
+    std::span<const Quad> Quads() const { return std::span(quads).first(quadCount); }
     const std::vector<Batch>& Batches() const { return batches; }
 
 private:
@@ -117,6 +141,15 @@ private:
     Bounds TilesInView(const Bounds& rect, Vec2 tileSize, Vec2 count) const;
     void AddBox(Texture* texture, const Bounds& rect, const Bounds& uv, Color color, Style style);
     void AddQuad(Texture* texture, Quad quad);
+    /// A quad at the end of the list, to be written whole. The quads are kept from one picture to the next and
+    /// overwritten, so that a new one costs no clearing.
+    Quad& NewQuad() {
+        if (quadCount == quads.size()) [[unlikely]] {
+            Grow();
+        }
+        return quads[quadCount++];
+    }
+    void Grow();
     /// Counts one more quad into the last batch, or else into a new one, and gives its texture's slot there.
     uint8_t Enter(Texture* texture);
 
@@ -124,8 +157,12 @@ private:
     float pixelSize = 1;
     std::optional<Bounds> clip;
     Masking masking = Masking::None;
-    std::vector<Quad> quads;
+    std::vector<Quad> quads;  ///< Up to `quadCount`; what lies beyond is left from earlier pictures.
+    size_t quadCount = 0;
     std::vector<Batch> batches;
+    /// The last batch has the clip and masking of what follows, and `lastSlot` is in it: set by Enter, cleared by
+    /// anything that may change them.
+    bool joinable = false;
     /// The bytes of the colour last used, which the glyphs of a text and the parts of a sliced sprite share.
     Color lastColor;
     std::array<uint8_t, 4> lastBytes{255, 255, 255, 255};

@@ -24,6 +24,8 @@ float Roll(uint32_t seed, Trait trait, Vec2 range) { return Lerp(range.x, range.
 /// Also in [0, 1), but steps by the golden ratio from one particle to the next, so that no burst is lopsided.
 float EvenRoll(uint32_t seed) { return float(seed * 0x9e3779b9u >> 8) / (1 << 24); }
 
+float ScaleOf(const glm::mat2& axes) { return std::sqrt(std::abs(glm::determinant(axes))); }
+
 /// What a unit of initial speed and a unit of steady acceleration have come to after a while under drag.
 struct Flight {
     float speedLeft, distance, fall;
@@ -118,6 +120,8 @@ void ParticleSystem::Draw(DrawList& list) {
     for (Particle& particle : particles) {
         if (!particle.known) {
             particle.traits = TraitsOf(particle.seed);
+            particle.axesAngle = AngleOf(particle.axes[0]);
+            particle.axesScale = ScaleOf(particle.axes);
             particle.known = true;
         }
         DrawParticle(list, particle, std::max(float(shown - particle.born), 0.f), paint, holder);
@@ -152,12 +156,15 @@ void ParticleSystem::DrawParticle(DrawList& list, const Particle& particle, floa
     const Vec2 origin = holder ? Vec2(holder->origin) : particle.origin;
     const glm::mat2 axes = holder ? glm::mat2(holder->axes) : particle.axes;
 
-    const float scale = std::sqrt(std::abs(glm::determinant(axes)));
+    // Those born in world space keep their axes, whose angle and scale were worked out once.
+    const float scale = holder ? ScaleOf(axes) : particle.axesScale;
     const Vec2 launch = axes * traits.heading * traits.launchSpeed, pull{0, -gravity * scale};
     const Flight flight(drag, age);
     const Vec2 position = origin + axes * traits.start + launch * flight.distance + pull * flight.fall;
-    const Vec2 facing = faceMotion ? launch * flight.speedLeft + pull * flight.distance : axes[0];
-    const float angle = AngleOf(facing) + traits.turn + traits.spinRate * age;
+    const float facing = faceMotion ? AngleOf(launch * flight.speedLeft + pull * flight.distance)
+                         : holder   ? AngleOf(axes[0])
+                                    : particle.axesAngle;
+    const float angle = facing + traits.turn + traits.spinRate * age;
     const Vec3 right = DirectionOf(angle);
     const bool mirrored = glm::determinant(axes) < 0;
     list.transform = {{right, Perpendicular(mirrored ? -right : right), Axis::forward}, Vec3(position, 0)};

@@ -79,6 +79,8 @@ private:
         Vec2 origin;         ///< The node's position and axes at birth.
         glm::mat2 axes;
         Traits traits{};
+        /// Of `axes`, worked out with `traits`: the angle of the first and the scale.
+        float axesAngle = 0, axesScale = 0;
     };
 
     void Begin();

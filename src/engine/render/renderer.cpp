@@ -21,8 +21,3 @@ Paint Renderer::GetPaint() const {
     const Material* look = material.Get();
     return look ? Paint{color, look->additive, look->flash} : Paint{color};
 }
-
-Bounds Renderer::Enclose(const Pose& pose, const Bounds& local) {
-    const Vec2 size = glm::abs(Vec2(pose.axes[0]) * local.Size().x) + glm::abs(Vec2(pose.axes[1]) * local.Size().y);
-    return Bounds::Around(pose.Flat(local.Center()), size);
-}

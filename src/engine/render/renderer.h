@@ -35,7 +35,10 @@ protected:
     /// Counts the renderers made before this one.
     uint32_t Serial() const { return serial; }
     /// The upright box around a local rectangle in that pose.
-    static Bounds Enclose(const Pose& pose, const Bounds& local);
+    static Bounds Enclose(const Pose& pose, const Bounds& local) {
+        const Vec2 size = glm::abs(Vec2(pose.axes[0]) * local.Size().x) + glm::abs(Vec2(pose.axes[1]) * local.Size().y);
+        return Bounds::Around(pose.Flat(local.Center()), size);
+    }
 
 private:
     friend class Graphics;

@@ -11,9 +11,11 @@ bool SpriteRenderer::MayShowIn(const Bounds& view) {
     if (!sprite) return false;
     shownRect = LocalRect();
     shownPicture = Service<Clocks>().picture;
-    const Pose& pose = node->DrawnPose();
-    if (flipX || flipY) return Enclose(Flipped(pose), shownRect).Overlaps(view);
-    return Enclose(pose, shownRect).Overlaps(view);
+    // A flipped pose encloses the mirrored rectangle, to the bit, and nothing need be copied.
+    Bounds rect = shownRect;
+    if (flipX) rect = {{-rect.max.x, rect.min.y}, {-rect.min.x, rect.max.y}};
+    if (flipY) rect = {{rect.min.x, -rect.max.y}, {rect.max.x, -rect.min.y}};
+    return Enclose(node->DrawnPose(), rect).Overlaps(view);
 }
 
 void SpriteRenderer::Draw(DrawList& list) {

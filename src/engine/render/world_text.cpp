@@ -9,14 +9,24 @@ Vec2 WorldText::TextSize() { return Layout().size / pixelsPerUnit; }
 
 bool WorldText::MayShowIn(const Bounds& view) {
     const Vec2 reach = TextSize() + size;  // Enough for any anchor.
+    shownPicture = Service<Clocks>().picture;
     return Enclose(node->DrawnPose(), {-reach, reach}).Overlaps(view);
 }
 
+// A floating number is drawn in many pictures as it stands: its glyphs' boxes are placed once, and each picture only
+// moves them.
 void WorldText::Draw(DrawList& list) {
     list.transform = node->DrawnPose();
     list.transform.axes /= pixelsPerUnit;
-    const Vec2 corner{-wrapWidth * pixelsPerUnit * AnchorPoint(anchor).x, 0};
-    list.AddText(Layout(), corner, {color, std::max(outline, material ? material->outline : 0), outlineColor});
+    if (shownPicture != Service<Clocks>().picture) Layout();
+    const float edge = std::max(outline, material ? material->outline : 0);
+    if (placedStale || placedOutline != edge) {
+        const Vec2 corner{-wrapWidth * pixelsPerUnit * AnchorPoint(anchor).x, 0};
+        DrawList::PlaceText(layout, corner, edge, placed);
+        placedStale = false;
+        placedOutline = edge;
+    }
+    list.AddText(placed, {color, edge, outlineColor});
 }
 
 const TextLayout& WorldText::Layout() {
@@ -24,6 +34,7 @@ const TextLayout& WorldText::Layout() {
     if (const auto wanted = std::tie(text, style, wrapWidth); laidOut != wanted) {
         layout = LayOutText(text, style, {wrapWidth * pixelsPerUnit, 0});
         laidOut = wanted;
+        placedStale = true;
     }
     return layout;
 }

@@ -28,4 +28,9 @@ private:
 
     TextLayout layout;
     std::tuple<std::string, TextStyle, float> laidOut;
+    uint32_t shownPicture = 0;  ///< The picture whose culling laid the text out.
+    /// Its boxes, for the layout and the outline that they were placed with.
+    DrawList::PlacedText placed;
+    bool placedStale = true;
+    float placedOutline = 0;
 };

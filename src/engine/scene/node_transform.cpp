@@ -18,17 +18,17 @@ glm::mat3 AxesOf(Quat rotation, Vec3 scale) {
 
 /// The same under a parent's axes, for drawing, where most nodes are not turned and hang under plain holders. The
 /// shortcuts differ from the full product at most in the sign of a zero, which no picture shows. `plain` tells whether
-/// the result is the identity.
-glm::mat3 DrawnAxes(const glm::mat3& above, bool abovePlain, Quat rotation, Vec3 scale, bool& plain) {
+/// the result is the identity. It is written in place, which spares copying the matrix through the stack.
+void DrawnAxes(const glm::mat3& above, bool abovePlain, Quat rotation, Vec3 scale, glm::mat3& axes, bool& plain) {
     if (rotation == Quat(1, 0, 0, 0) && scale == Vec3(1)) {
         plain = abovePlain;
-        return abovePlain ? glm::mat3(1) : above;
+        axes = abovePlain ? glm::mat3(1) : above;
+        return;
     }
-    glm::mat3 axes = rotation == Quat(1, 0, 0, 0) ? glm::mat3(1) : glm::mat3_cast(rotation);
-    for (int axis = 0; axis < 3; ++axis) axes[axis] *= scale[axis];
+    const glm::mat3 own = rotation == Quat(1, 0, 0, 0) ? glm::mat3(1) : glm::mat3_cast(rotation);
+    for (int axis = 0; axis < 3; ++axis) axes[axis] = own[axis] * scale[axis];
     if (!abovePlain) axes = above * axes;
     plain = axes == glm::mat3(1);
-    return axes;
 }
 
 uint32_t LatestTick(const Clocks& clocks, bool ofStep) { return ofStep ? clocks.step : clocks.frame; }
@@ -152,7 +152,8 @@ void Node::Snap() {
     motion.jumped = true;
 }
 
-bool Node::Blends() const {
+// Asked for every node of every picture: kept inside DrawnPose.
+[[gnu::always_inline]] inline bool Node::Blends() const {
     return !motion.jumped && motion.tick == LatestTick(Service<Clocks>(), motion.inStep) &&
            Distance(motion.position, localPosition) <= longestGlide;
 }
@@ -178,7 +179,7 @@ const Pose& Node::DrawnPose() const {
             const float blend = motion.inStep ? clocks.stepBlend : clocks.frameBlend;
             const bool turns = blends && motion.rotation != localRotation;
             const Quat rotation = turns ? BlendRotation(motion.rotation, localRotation, blend) : localRotation;
-            drawn.axes = DrawnAxes(above.axes, abovePlain, rotation, localScale, drawnPlain);
+            DrawnAxes(above.axes, abovePlain, rotation, localScale, drawn.axes, drawnPlain);
             drawn.origin = above.Point(blends ? BlendedPosition(clocks.stepBlend, clocks.frameBlend) : localPosition);
         }
     }
