@@ -1,5 +1,7 @@
 #include "engine/render/draw_list.h"
 
+#include <array>
+#include <bit>
 #include <cstring>
 
 #ifdef __SSE2__
@@ -143,7 +145,7 @@ void DrawList::AddSliced(const Sprite& sprite, const Bounds& rect, const Paint& 
 }
 
 Bounds DrawList::TilesInView(const Bounds& rect, Vec2 tileSize, Vec2 count) const {
-    const Bounds all{{0, 0}, count};
+    Bounds all{{0, 0}, count};
     const Vec2 across(transform.axes[0]), up(transform.axes[1]);
     const float determinant = across.x * up.y - up.x * across.y;
     if (!(std::abs(determinant) > 1e-12f)) return all;
@@ -157,7 +159,8 @@ Bounds DrawList::TilesInView(const Bounds& rect, Vec2 tileSize, Vec2 count) cons
     // A tile's margin on each side covers rounding; the quads themselves are still culled one by one.
     const Vec2 first = glm::floor((local.min - rect.min) / tileSize) - 1.f;
     const Vec2 last = glm::floor((local.max - rect.min) / tileSize) + 2.f;
-    if (!(first.x < last.x && first.y < last.y)) return all;  // Not a number.
+    // Not a number fails every comparison, so the test is kept the way round that catches it.
+    if (!(first.x < last.x && first.y < last.y)) return all;  // NOLINT(readability-simplify-boolean-expr)
     return {glm::clamp(first, all.min, all.max), glm::clamp(last, all.min, glm::ceil(all.max))};
 }
 
@@ -274,7 +277,8 @@ void DrawList::AddBox(Texture* texture, const Bounds& rect, const Bounds& uv, Co
     }
 
     // Compared by their bits: a colour that differs only so has the same bytes.
-    if (std::memcmp(&color, &lastColor, sizeof color) != 0) {
+    using Bits = std::array<uint32_t, 4>;
+    if (std::bit_cast<Bits>(color) != std::bit_cast<Bits>(lastColor)) {
         lastColor = color;
         lastBytes = BytesOf(color);
     }
@@ -289,13 +293,11 @@ void DrawList::AddBox(Texture* texture, const Bounds& rect, const Bounds& uv, Co
     // Each corner's position and texture coordinates are gathered from the columns in registers, and its colour and
     // style follow as one word.
     const Four us{uv.min.x, uv.max.x, uv.max.x, uv.min.x}, vs{uv.min.y, uv.min.y, uv.max.y, uv.max.y};
-    const Four xy01 = __builtin_shuffle(xs, ys, FourInts{0, 4, 1, 5}),
-               xy23 = __builtin_shuffle(xs, ys, FourInts{2, 6, 3, 7});
-    const Four uv01 = __builtin_shuffle(us, vs, FourInts{0, 4, 1, 5}),
-               uv23 = __builtin_shuffle(us, vs, FourInts{2, 6, 3, 7});
+    const Four xy01 = __builtin_shufflevector(xs, ys, 0, 4, 1, 5), xy23 = __builtin_shufflevector(xs, ys, 2, 6, 3, 7);
+    const Four uv01 = __builtin_shufflevector(us, vs, 0, 4, 1, 5), uv23 = __builtin_shufflevector(us, vs, 2, 6, 3, 7);
     const Four corners[] = {
-        __builtin_shuffle(xy01, uv01, FourInts{0, 1, 4, 5}), __builtin_shuffle(xy01, uv01, FourInts{2, 3, 6, 7}),
-        __builtin_shuffle(xy23, uv23, FourInts{0, 1, 4, 5}), __builtin_shuffle(xy23, uv23, FourInts{2, 3, 6, 7})};
+        __builtin_shufflevector(xy01, uv01, 0, 1, 4, 5), __builtin_shufflevector(xy01, uv01, 2, 3, 6, 7),
+        __builtin_shufflevector(xy23, uv23, 0, 1, 4, 5), __builtin_shufflevector(xy23, uv23, 2, 3, 6, 7)};
     static_assert(sizeof(Vertex) == sizeof(Four) + sizeof bytes + sizeof style);
     std::array<std::byte, sizeof(bytes) + sizeof(style)> looks;
     std::memcpy(looks.data(), bytes.data(), sizeof bytes);

@@ -86,7 +86,7 @@ void Graphics::Collect(const Camera& camera, DrawList& list) {
 
 void Graphics::Prefetch(const Renderer& renderer) {
     const char* const start = reinterpret_cast<const char*>(&renderer);
-    for (int line = 0; line < 3; ++line) __builtin_prefetch(start + 64 * line);
+    for (ptrdiff_t line = 0; line < 3; ++line) __builtin_prefetch(start + 64 * line);
 }
 
 void Graphics::Tidy() {
