@@ -2,11 +2,6 @@
 
 #include <numeric>
 
-#ifdef __SSE2__
-#include <emmintrin.h>
-#include <xmmintrin.h>
-#endif
-
 int MonsterCrowd::IndexOf(const Member& member) const {
     const glm::ivec2 cell = CellAt(member.center);
     return member.radius > widestRadius ? giants : cell.y * columns + cell.x;
@@ -38,36 +33,42 @@ void MonsterCrowd::Pack(float middleX) {
 }
 
 Vec2 MonsterCrowd::Pressure(Vec2 position, Ref<Node> self, std::vector<Ref<Node>>& found) {
-    const uint32_t selfId = self.GetHandle().index;
     const Spot* const spot = spots.data();
     int* const touched = touching.data();
-    int count = 0;
-    // Without a branch, which would be mispredicted half the time: every index is written, and the count grows by
-    // those that touch.
+    int* next = touched;
+    // Without a branch, which would be mispredicted half the time: every index is written, and the list grows by
+    // those in reach. The one asking is among them at most once; it is left out below, where only those in reach are
+    // read again.
     const auto scan = [&](int firstCell, int lastCell) {
         const int begin = cellStarts[firstCell], end = cellStarts[lastCell + 1], stride = 1 + (end - begin) / mostInRow;
         for (int i = begin; i < end; i += stride) {
             const Spot& other = spot[i];
             const Vec2 gap = other.center - position;
-            touched[count] = i;
-            count += int(glm::dot(gap, gap) < other.rangeSquared) & int(other.id != selfId);
+            *next = i;
+            next += int(glm::dot(gap, gap) < other.rangeSquared);
         }
     };
     const glm::ivec2 first = CellAt(position - reach), last = CellAt(position + reach);
     for (int row = first.y; row <= last.y; ++row) scan(row * columns + first.x, row * columns + last.x);
     scan(giants, giants);
 
+    const int count = int(next - touched);
     // Summed apart from the vector, which the compiler would otherwise write back on every turn.
+    const uint32_t selfId = self.GetHandle().index;
+    const Vec2 here = position;  // Kept in registers, as the scan has taken the address of `position`.
     float pressureX = 0, pressureY = 0;
     found.resize(count);
     Ref<Node>* const neighbours = found.data();
+    int kept = 0;
     for (int i = 0; i < count; ++i) {
         const Member& neighbour = members[touched[i]];
-        const Vec2 away = position - neighbour.position;
+        if (spot[touched[i]].id == selfId) continue;
+        const Vec2 away = here - neighbour.position;
         const float scale = 1 / std::sqrt(glm::dot(away, away) + 1e-10f);
         pressureX += away.x * scale;
         pressureY += away.y * scale;
-        neighbours[i] = neighbour.node;
+        neighbours[kept++] = neighbour.node;
     }
+    if (kept < count) found.pop_back();
     return {pressureX, pressureY};
 }

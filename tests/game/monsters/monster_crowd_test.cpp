@@ -83,4 +83,19 @@ TEST_F(CrowdTest, ADenseHeapIsSampledAmongThoseInReach) {
     }
 }
 
+TEST_F(CrowdTest, TheOneAskingIsLeftOutWhetherOrNotItIsInItsOwnReach) {
+    // A collider's centre may lie off its position by more than its reach.
+    for (const float offCentre : {0.f, 0.4f, 2.f}) {
+        const Vec2 at{3, 2}, near = at + Vec2(0.5f, 0.2f);
+        const std::vector<MonsterCrowd::Member> crowd{{at, at + Vec2(offCentre, 0), 0.3f, NewNode("asker")},
+                                                      {near, near, 0.3f, NewNode("near")},
+                                                      {at + Vec2(0, 3), at + Vec2(0, 3), 0.3f, NewNode("far")}};
+        MonsterCrowd packed = Packed(crowd);
+        std::vector<Ref<Node>> found{crowd[2].node, crowd[2].node, crowd[2].node};
+        const Vec2 pressure = packed.Pressure(at, crowd[0].node, found);
+        EXPECT_EQ(IdsOf(found), EveryOneInReach(crowd, crowd[0]).ids) << offCentre;
+        EXPECT_EQ(pressure, Normalized(at - near)) << offCentre;
+    }
+}
+
 }  // namespace
