@@ -64,9 +64,14 @@ void Tweens::BeginDue() {
     // a thousand shakes does not search all tweens for each.
     due.clear();
     byOwner.clear();
+    beginning.fill(0);
     const auto key = [](const State& tween) {
         const Handle owner = tween.owner.GetHandle();
         return uint64_t(owner.index) << 32 | owner.generation;
+    };
+    const auto bit = [](const State& tween) {
+        const uint32_t index = tween.owner.GetHandle().index % (64 * 64);
+        return std::pair{index / 64, uint64_t(1) << index % 64};
     };
     for (size_t i = 0; i < tweens.size(); ++i) {
         State& tween = tweens[i];
@@ -74,11 +79,16 @@ void Tweens::BeginDue() {
         tween.elapsed += Time::Delta(tween.clock);
         if (tween.over || tween.begun || tween.elapsed < 0) continue;
         due.push_back(i);
-        if (!tween.setter) byOwner.try_emplace(key(tween));
+        if (tween.setter) continue;
+        byOwner.try_emplace(key(tween));
+        const auto [word, mask] = bit(tween);
+        beginning[word] |= mask;
     }
     if (due.empty()) return;
     for (size_t i = 0; i < tweens.size(); ++i) {
-        if (!tweens[i].begun) continue;
+        // An ended rival would only be stopped again.
+        if (!tweens[i].begun || tweens[i].over) continue;
+        if (const auto [word, mask] = bit(tweens[i]); !(beginning[word] & mask)) continue;
         if (auto owner = byOwner.find(key(tweens[i])); owner != byOwner.end()) owner->second.push_back(i);
     }
     for (size_t i : due) {
@@ -102,16 +112,23 @@ void Tweens::Advance(State& tween) {
 void Tweens::Update() {
     // All begin before any writes, so that a tween which is being replaced cannot spoil its successor's start.
     BeginDue();
+    size_t ended = 0;
     // By index, and only those there now: a tween that ends may start others. NOLINTNEXTLINE(modernize-loop-convert)
     for (size_t i = 0, count = tweens.size(); i < count; ++i) {
         State& tween = tweens[i];
-        if (!tween.begun || !tween.Running() || (Time::Delta(tween.clock) == 0 && tween.seconds > 0)) continue;
+        if (!tween.begun || !tween.Running() || (Time::Delta(tween.clock) == 0 && tween.seconds > 0)) {
+            ended += tween.over;
+            continue;
+        }
         try {
             Advance(tween);
         } catch (const std::exception& fault) {
             tween.over = true;
             LogError("a tween of {}: {}", tween.owner ? tween.owner->Path() : "a destroyed node", fault.what());
         }
+        ended += tween.over;
     }
-    std::erase_if(tweens, [](const State& tween) { return tween.over; });
+    // Closing a gap moves every tween after it, and most end in the order they began: those at the front go at once.
+    for (; !tweens.empty() && tweens.front().over; tweens.pop_front()) ended -= std::min<size_t>(ended, 1);
+    if (4 * ended > tweens.size()) std::erase_if(tweens, [](const State& tween) { return tween.over; });
 }

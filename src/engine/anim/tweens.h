@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <deque>
 #include <functional>
 #include <unordered_map>
@@ -57,9 +58,14 @@ private:
     void Advance(State& tween);
 
     uint64_t lastId = 0;
-    std::deque<State> tweens;  ///< Oldest first. A deque, as callbacks add to it.
+    /// Oldest first. A deque, as callbacks add to it. Those that have ended stay, passed over by everything, until they
+    /// reach the front or are a quarter of it.
+    std::deque<State> tweens;
     /// Kept from frame to frame, to spare their allocations: the tweens that begin, and the begun tweens of their
     /// owners.
     std::vector<size_t> due;
     std::unordered_map<uint64_t, std::vector<size_t>> byOwner;
+    /// A bit for each owner in `byOwner`, by its index folded onto these few words: most begun tweens belong to none of
+    /// them, and are passed over without a look in the map.
+    std::array<uint64_t, 64> beginning{};
 };
