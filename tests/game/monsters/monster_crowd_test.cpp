@@ -98,4 +98,26 @@ TEST_F(CrowdTest, TheOneAskingIsLeftOutWhetherOrNotItIsInItsOwnReach) {
     }
 }
 
+TEST_F(CrowdTest, ThePressureIsSummedExactlyInTheOrderTheNeighboursAreFound) {
+    // The battle repeats only if every monster is pushed by the same bits: one sum after another, in the order found.
+    const auto crowd = Swarm(10, 0.3f);
+    MonsterCrowd packed = Packed(crowd);
+    std::vector<Ref<Node>> found;
+    size_t most = 0;
+    for (const auto& asker : crowd) {
+        const Vec2 pressure = packed.Pressure(asker.position, asker.node, found);
+        float x = 0, y = 0;
+        for (Ref<Node> node : found) {
+            const auto neighbour = std::ranges::find(crowd, node, &MonsterCrowd::Member::node);
+            const Vec2 away = asker.position - neighbour->position;
+            const float scale = 1 / std::sqrt(glm::dot(away, away) + 1e-10f);
+            x += away.x * scale;
+            y += away.y * scale;
+        }
+        ASSERT_EQ(pressure, Vec2(x, y));
+        most = std::max(most, found.size());
+    }
+    EXPECT_GE(most, 9);
+}
+
 }  // namespace
