@@ -6,8 +6,13 @@ namespace {
 
 float Wedge(Vec2 a, Vec2 b) { return a.x * b.y - a.y * b.x; }
 
+/// From a corner to the next, without the division of a remainder: a crowd meets thousands of edges a step.
+Vec2 Edge(const Shape& polygon, int edge) {
+    return polygon.corners[edge + 1 < polygon.cornerCount ? edge + 1 : 0] - polygon.corners[edge];
+}
+
 Vec2 OutwardNormal(const Shape& polygon, int edge) {
-    const Vec2 along = polygon.corners[(edge + 1) % polygon.cornerCount] - polygon.corners[edge];
+    const Vec2 along = Edge(polygon, edge);
     return Normalized(Vec2(along.y, -along.x));
 }
 
@@ -30,7 +35,7 @@ float SquaredGap(const Shape& polygon, Vec2 point) {
     float nearest = std::numeric_limits<float>::max();
     bool inside = true;
     for (int edge = 0; edge < polygon.cornerCount; ++edge) {
-        const Vec2 along = polygon.corners[(edge + 1) % polygon.cornerCount] - polygon.corners[edge];
+        const Vec2 along = Edge(polygon, edge);
         const Vec2 toPoint = point - polygon.corners[edge];
         const Vec2 gap = toPoint - along * InverseLerp(0, glm::dot(along, along), glm::dot(toPoint, along));
         nearest = std::min(nearest, glm::dot(gap, gap));
