@@ -19,22 +19,13 @@ void MonsterCrowd::Pack(float middleX) {
     reach = 0;
     cellStarts.fill(0);
     cells.resize(added.size());
-    int lowest = giants + 1, highest = 0;  // Of the cells taken; a crowd holds few of the rows.
     for (size_t i = 0; i < added.size(); ++i) {
         const Member& member = added[i];
-        const int cell = cells[i] = IndexOf(member);
-        ++cellStarts[cell];
-        lowest = std::min(lowest, cell);
-        highest = std::max(highest, cell);
+        ++cellStarts[cells[i] = IndexOf(member)];
         if (member.radius <= widestRadius) reach = std::max(reach, member.radius + elbowRoom);
     }
-    // Each entry becomes the end of its cell, and is counted back to the start as the cell is filled. Those before
-    // the lowest stay naught, and those after the highest end where the crowd does.
-    if (lowest <= highest) {
-        const auto first = cellStarts.begin() + lowest, end = cellStarts.begin() + highest + 1;
-        std::inclusive_scan(first, end, first);
-        std::fill(end, cellStarts.end(), int(added.size()));
-    }
+    // Each entry becomes the end of its cell, and is counted back to the start as the cell is filled.
+    std::inclusive_scan(cellStarts.begin(), cellStarts.end(), cellStarts.begin());
     members.resize(added.size());
     spots.resize(added.size());
     touching.resize(added.size());
