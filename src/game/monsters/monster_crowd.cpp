@@ -2,8 +2,6 @@
 
 #include <algorithm>
 #include <numeric>
-#include <ranges>
-#include <span>
 
 #ifdef __SSE2__
 #include <xmmintrin.h>
@@ -65,9 +63,9 @@ Vec2 MonsterCrowd::Pressure(Vec2 position, Ref<Node> self, std::vector<Ref<Node>
         end = std::copy(me + 1, end, me);
     }
     const int count = int(end - touched);
-    // Copied in, not first cleared to nulls as a growing `resize` would.
-    const auto nodes = std::span(touched, end) | std::views::transform([this](int i) { return members[i].node; });
-    found.assign(nodes.begin(), nodes.end());
+    found.resize(count);
+    Ref<Node>* const neighbours = found.data();
+    for (int i = 0; i < count; ++i) neighbours[i] = members[touched[i]].node;
 
     // Summed one by one in the order found, as the steps before did; the unit vectors are worked out four at a time,
     // with the same arithmetic in each lane.
