@@ -75,8 +75,8 @@ Vec2 MonsterCrowd::Pressure(Vec2 position, Ref<Node> self, std::vector<Ref<Node>
 #ifdef __SSE2__
     const __m128 hereX = _mm_set1_ps(here.x), hereY = _mm_set1_ps(here.y);
     const __m128 one = _mm_set1_ps(1), tiny = _mm_set1_ps(1e-10f);
-    const auto positions = [&](int first) {  // x and y of two neighbours
-        const auto at = [&](int k) { return reinterpret_cast<const __m64*>(&members[touched[first + k]].position); };
+    const auto positions = [&](int start) {  // x and y of two neighbours
+        const auto at = [&](int k) { return reinterpret_cast<const __m64*>(&members[touched[start + k]].position); };
         return _mm_loadh_pi(_mm_loadl_pi(_mm_setzero_ps(), at(0)), at(1));
     };
     __m128 sum = _mm_setzero_ps();  // x and y in the low half
