@@ -140,7 +140,7 @@ void Tweens::Update() {
         }
         ended += tween.over;
     }
-    // Closing a gap moves every tween after it, and most end in the order they began: those at the front go at once.
+    // Closing a gap moves every tween after it: those ended at the front go at once, the others when they are many.
     for (; !tweens.empty() && tweens.front().over; tweens.pop_front()) ended -= std::min<size_t>(ended, 1);
     if (4 * ended > tweens.size()) std::erase_if(tweens, [](const State& tween) { return tween.over; });
 }
