@@ -63,28 +63,50 @@ void Tweens::BeginDue() {
     // A new tween replaces those of its owner that it covers. Owners are gathered first, so that a frame which starts
     // a thousand shakes does not search all tweens for each.
     due.clear();
-    byOwner.clear();
+    owners.clear();
+    beginning.fill(0);
     const auto key = [](const State& tween) {
         const Handle owner = tween.owner.GetHandle();
         return uint64_t(owner.index) << 32 | owner.generation;
     };
-    for (size_t i = 0; i < tweens.size(); ++i) {
-        State& tween = tweens[i];
+    const auto bit = [](const State& tween) {
+        const uint32_t index = tween.owner.GetHandle().index % (64 * 64);
+        return std::pair{index / 64, uint64_t(1) << index % 64};
+    };
+    size_t i = 0;
+    for (State& tween : tweens) {  // Nothing here adds a tween.
         tween.over = !tween.Running();
         tween.elapsed += Time::Delta(tween.clock);
-        if (tween.over || tween.begun || tween.elapsed < 0) continue;
-        due.push_back(i);
-        if (!tween.setter) byOwner.try_emplace(key(tween));
+        if (!tween.over && !tween.begun && tween.elapsed >= 0) {
+            due.push_back(i);
+            if (!tween.setter) {
+                owners.push_back(key(tween));
+                const auto [word, mask] = bit(tween);
+                beginning[word] |= mask;
+            }
+        }
+        ++i;
     }
     if (due.empty()) return;
-    for (size_t i = 0; i < tweens.size(); ++i) {
-        if (!tweens[i].begun) continue;
-        if (auto owner = byOwner.find(key(tweens[i])); owner != byOwner.end()) owner->second.push_back(i);
+    std::ranges::sort(owners);
+    owners.erase(std::ranges::unique(owners).begin(), owners.end());
+    if (begunOf.size() < owners.size()) begunOf.resize(owners.size());
+    for (size_t owner = 0; owner < owners.size(); ++owner) begunOf[owner].clear();
+    const auto listOf = [&](const State& tween) -> std::vector<size_t>* {
+        const auto found = std::ranges::lower_bound(owners, key(tween));
+        return found != owners.end() && *found == key(tween) ? &begunOf[found - owners.begin()] : nullptr;
+    };
+    i = 0;
+    for (const State& tween : tweens) {
+        // An ended rival would only be stopped again.
+        if (tween.begun && !tween.over) {
+            if (const auto [word, mask] = bit(tween); beginning[word] & mask) {
+                if (std::vector<size_t>* list = listOf(tween)) list->push_back(i);
+            }
+        }
+        ++i;
     }
-    for (size_t i : due) {
-        const auto owner = byOwner.find(key(tweens[i]));
-        Begin(i, owner != byOwner.end() ? &owner->second : nullptr);
-    }
+    for (size_t index : due) Begin(index, tweens[index].setter ? nullptr : listOf(tweens[index]));
 }
 
 void Tweens::Advance(State& tween) {
@@ -102,16 +124,23 @@ void Tweens::Advance(State& tween) {
 void Tweens::Update() {
     // All begin before any writes, so that a tween which is being replaced cannot spoil its successor's start.
     BeginDue();
+    size_t ended = 0;
     // By index, and only those there now: a tween that ends may start others. NOLINTNEXTLINE(modernize-loop-convert)
     for (size_t i = 0, count = tweens.size(); i < count; ++i) {
         State& tween = tweens[i];
-        if (!tween.begun || !tween.Running() || (Time::Delta(tween.clock) == 0 && tween.seconds > 0)) continue;
+        if (!tween.begun || !tween.Running() || (Time::Delta(tween.clock) == 0 && tween.seconds > 0)) {
+            ended += tween.over;
+            continue;
+        }
         try {
             Advance(tween);
         } catch (const std::exception& fault) {
             tween.over = true;
             LogError("a tween of {}: {}", tween.owner ? tween.owner->Path() : "a destroyed node", fault.what());
         }
+        ended += tween.over;
     }
-    std::erase_if(tweens, [](const State& tween) { return tween.over; });
+    // Closing a gap moves every tween after it: those ended at the front go at once, the others when they are many.
+    for (; !tweens.empty() && tweens.front().over; tweens.pop_front()) ended -= std::min<size_t>(ended, 1);
+    if (4 * ended > tweens.size()) std::erase_if(tweens, [](const State& tween) { return tween.over; });
 }

@@ -1,8 +1,8 @@
 #pragma once
 
+#include <array>
 #include <deque>
 #include <functional>
-#include <unordered_map>
 #include <vector>
 
 #include "engine/anim/ease.h"
@@ -57,9 +57,15 @@ private:
     void Advance(State& tween);
 
     uint64_t lastId = 0;
-    std::deque<State> tweens;  ///< Oldest first. A deque, as callbacks add to it.
-    /// Kept from frame to frame, to spare their allocations: the tweens that begin, and the begun tweens of their
-    /// owners.
+    /// Oldest first. A deque, as callbacks add to it. Those that have ended stay, passed over by everything, until they
+    /// reach the front or are a quarter of it.
+    std::deque<State> tweens;
+    /// Kept from frame to frame, to spare their allocations: the tweens that begin, the owners of those with a
+    /// property (sorted, by handle), and each owner's begun tweens.
     std::vector<size_t> due;
-    std::unordered_map<uint64_t, std::vector<size_t>> byOwner;
+    std::vector<uint64_t> owners;
+    std::vector<std::vector<size_t>> begunOf;
+    /// A bit for each of `owners`, by its index folded onto these few words: most begun tweens belong to none of them,
+    /// and are passed over without a search.
+    std::array<uint64_t, 64> beginning{};
 };

@@ -53,15 +53,22 @@ void Contacts::Tell(const Pair& pair, Handler handler, void (Component::*event)(
 
 void Contacts::Deliver() {
     std::ranges::sort(current, {}, &Pair::serials);
-    const auto among = [](const std::vector<Pair>& pairs, const Pair& pair) {
-        return std::ranges::binary_search(pairs, pair.serials, {}, &Pair::serials);
+    // Both lists are in the order of their serials, so each is looked up in the other by one walk along it. Handlers
+    // add to neither.
+    const auto walk = [](const std::vector<Pair>& pairs) {
+        return [at = pairs.begin(), end = pairs.end()](const Pair& pair) mutable {
+            while (at != end && at->serials < pair.serials) ++at;
+            return at != end && at->serials == pair.serials;
+        };
     };
+    auto inCurrent = walk(current);
     for (const Pair& pair : previous) {
-        if (!among(current, pair)) Tell(pair, Handler::OnTriggerExit, &Component::OnTriggerExit);
+        if (!inCurrent(pair)) Tell(pair, Handler::OnTriggerExit, &Component::OnTriggerExit);
     }
+    auto inPrevious = walk(previous);
     for (const Pair& pair : current) {
         if (!pair.Holds()) continue;
-        if (among(previous, pair)) {
+        if (inPrevious(pair)) {
             Tell(pair, Handler::OnTriggerStay, &Component::OnTriggerStay);
         } else {
             Tell(pair, Handler::OnTriggerEnter, &Component::OnTriggerEnter);

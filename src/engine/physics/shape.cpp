@@ -6,8 +6,13 @@ namespace {
 
 float Wedge(Vec2 a, Vec2 b) { return a.x * b.y - a.y * b.x; }
 
+/// From a corner to the next, without the division of a remainder: a crowd meets thousands of edges a step.
+Vec2 Edge(const Shape& polygon, int edge) {
+    return polygon.corners[edge + 1 < polygon.cornerCount ? edge + 1 : 0] - polygon.corners[edge];
+}
+
 Vec2 OutwardNormal(const Shape& polygon, int edge) {
-    const Vec2 along = polygon.corners[(edge + 1) % polygon.cornerCount] - polygon.corners[edge];
+    const Vec2 along = Edge(polygon, edge);
     return Normalized(Vec2(along.y, -along.x));
 }
 
@@ -21,30 +26,33 @@ bool EdgeSeparates(const Shape& polygon, const Shape& other) {
     return false;
 }
 
-/// Zero for a point inside.
-float SquaredGap(const Shape& polygon, Vec2 point) {
+/// Whether the point's squared gap to the polygon, zero for a point inside, is at most `reachSquared`: decided at the
+/// first edge in reach.
+bool WithinReach(const Shape& polygon, Vec2 point, float reachSquared) {
     if (polygon.form == Shape::Form::Rectangle) {
         const Vec2 gap = point - glm::clamp(point, polygon.bounds.min, polygon.bounds.max);
-        return glm::dot(gap, gap);
+        return glm::dot(gap, gap) <= reachSquared;
     }
     float nearest = std::numeric_limits<float>::max();
     bool inside = true;
     for (int edge = 0; edge < polygon.cornerCount; ++edge) {
-        const Vec2 along = polygon.corners[(edge + 1) % polygon.cornerCount] - polygon.corners[edge];
+        const Vec2 along = Edge(polygon, edge);
         const Vec2 toPoint = point - polygon.corners[edge];
         const Vec2 gap = toPoint - along * InverseLerp(0, glm::dot(along, along), glm::dot(toPoint, along));
-        nearest = std::min(nearest, glm::dot(gap, gap));
+        const float squared = glm::dot(gap, gap);
+        if (squared <= reachSquared) return true;
+        nearest = std::min(nearest, squared);
         inside &= Wedge(along, toPoint) > 0;
     }
-    return inside ? 0 : nearest;
+    return (inside ? 0 : nearest) <= reachSquared;
 }
 
 bool CircleOverlaps(const Shape& circle, const Shape& other) {
     const Vec2 center = circle.bounds.Center();
     const Vec2 between = other.bounds.Center() - center;
-    const float squaredGap = other.form == Shape::Form::Circle ? glm::dot(between, between) : SquaredGap(other, center);
     const float reach = std::max(circle.radius + other.radius - touchTolerance, 0.f);
-    return squaredGap <= reach * reach;
+    if (other.form != Shape::Form::Circle) return WithinReach(other, center, reach * reach);
+    return glm::dot(between, between) <= reach * reach;
 }
 
 std::optional<Ray::Crossing> CrossCircle(const Ray& ray, const Shape& circle) {

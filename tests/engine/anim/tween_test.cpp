@@ -99,4 +99,30 @@ TEST_F(TweenTest, OverlappingShakesLeaveNoTraceAndSpareOtherTweens) {
     EXPECT_EQ(node->LocalScale(), Vec3(2));
 }
 
+TEST_F(TweenTest, ReplacedTweensStayEndedAmongThoseStillRunning) {
+    // More owners than the tweens' bits of owners have places, so that owners share them; every other tween is
+    // replaced, and its successor ends while older tweens still run around it.
+    std::vector<Ref<Node>> nodes;
+    std::vector<Tween> first;
+    for (int i = 0; i < 5000; ++i) {
+        nodes.push_back(NewNode("n"));
+        first.push_back(TweenScale(nodes.back(), 5, 2).Eased(Ease::Linear));
+        if (i % 2) first.back().Then([] { FAIL(); });
+    }
+    Pass(0.1f);
+    for (size_t i = 1; i < nodes.size(); i += 2) TweenScale(nodes[i], 0, 0.5f);
+    Pass(1);
+    for (size_t i = 0; i < nodes.size(); ++i) {
+        ASSERT_EQ(first[i].Running(), i % 2 == 0) << i;
+        const float scale = nodes[i]->LocalScale().x;
+        if (i % 2) {
+            ASSERT_EQ(scale, 0) << i;
+        } else {
+            ASSERT_NEAR(scale, 1 + 4 * 1.1f / 2, 0.1f) << i;
+        }
+    }
+    Pass(2);
+    for (size_t i = 0; i < nodes.size(); ++i) ASSERT_EQ(nodes[i]->LocalScale().x, i % 2 ? 0 : 5) << i;
+}
+
 }  // namespace

@@ -118,4 +118,20 @@ TEST_F(ContactTest, SolidsReportTheirCollision) {
     EXPECT_EQ(ball->heard, "!floor");
 }
 
+TEST_F(ContactTest, ASweepHearsItsExitsThenItsStaysAndEntersInTheOrderOfEnabling) {
+    // Boxes made before and after the sweep, so that it is the newer of some pairs and the older of others.
+    const auto box = [&](int i) { Build(fmt::format("{{name: '{}', position: [{}, 0], BoxCollider: }}", i, 2 * i)); };
+    for (int i = 0; i < 4; ++i) box(i);
+    const auto sweep = Probe("name: w, position: [-20, 0], BoxCollider: {trigger: true, size: [5, 1]}");
+    for (int i = 4; i < 8; ++i) box(i);
+    const struct {
+        float x;
+        std::string heard;
+    } steps[] = {{0, "+0+1"}, {2, "=0=1+2"}, {4, "-0=1=2+3"}, {8, "-1-2=3+4+5"}, {10, "-3=4=5+6"}, {40, "-4-5-6"}};
+    for (const auto& [x, heard] : steps) {
+        sweep->SetPosition({x, 0, 0});
+        EXPECT_EQ(HeardInAStep(sweep), heard) << x;
+    }
+}
+
 }  // namespace

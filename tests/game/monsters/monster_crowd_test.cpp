@@ -83,4 +83,41 @@ TEST_F(CrowdTest, ADenseHeapIsSampledAmongThoseInReach) {
     }
 }
 
+TEST_F(CrowdTest, TheOneAskingIsLeftOutWhetherOrNotItIsInItsOwnReach) {
+    // A collider's centre may lie off its position by more than its reach.
+    for (const float offCentre : {0.f, 0.4f, 2.f}) {
+        const Vec2 at{3, 2}, near = at + Vec2(0.5f, 0.2f);
+        const std::vector<MonsterCrowd::Member> crowd{{at, at + Vec2(offCentre, 0), 0.3f, NewNode("asker")},
+                                                      {near, near, 0.3f, NewNode("near")},
+                                                      {at + Vec2(0, 3), at + Vec2(0, 3), 0.3f, NewNode("far")}};
+        MonsterCrowd packed = Packed(crowd);
+        std::vector<Ref<Node>> found{crowd[2].node, crowd[2].node, crowd[2].node};
+        const Vec2 pressure = packed.Pressure(at, crowd[0].node, found);
+        EXPECT_EQ(IdsOf(found), EveryOneInReach(crowd, crowd[0]).ids) << offCentre;
+        EXPECT_EQ(pressure, Normalized(at - near)) << offCentre;
+    }
+}
+
+TEST_F(CrowdTest, ThePressureIsSummedExactlyInTheOrderTheNeighboursAreFound) {
+    // The battle repeats only if every monster is pushed by the same bits: one sum after another, in the order found.
+    const auto crowd = Swarm(10, 0.3f);
+    MonsterCrowd packed = Packed(crowd);
+    std::vector<Ref<Node>> found;
+    size_t most = 0;
+    for (const auto& asker : crowd) {
+        const Vec2 pressure = packed.Pressure(asker.position, asker.node, found);
+        float x = 0, y = 0;
+        for (Ref<Node> node : found) {
+            const auto neighbour = std::ranges::find(crowd, node, &MonsterCrowd::Member::node);
+            const Vec2 away = asker.position - neighbour->position;
+            const float scale = 1 / std::sqrt(glm::dot(away, away) + 1e-10f);
+            x += away.x * scale;
+            y += away.y * scale;
+        }
+        ASSERT_EQ(pressure, Vec2(x, y));
+        most = std::max(most, found.size());
+    }
+    EXPECT_GE(most, 9);
+}
+
 }  // namespace
