@@ -7,6 +7,46 @@
 #include <xmmintrin.h>
 #endif
 
+namespace {
+
+/// The sum of the unit vectors from each listed member towards `here`, added one by one in the order listed, as the
+/// steps before did; the unit vectors are worked out four at a time, with the same arithmetic in each lane.
+Vec2 AwayFrom(Vec2 here, const MonsterCrowd::Member* members, const int* listed, int count) {
+    float pressureX = 0, pressureY = 0;
+    int i = 0;
+#ifdef __SSE2__
+    const __m128 hereX = _mm_set1_ps(here.x), hereY = _mm_set1_ps(here.y);
+    const __m128 one = _mm_set1_ps(1), tiny = _mm_set1_ps(1e-10f);
+    const auto positions = [&](int start) {  // x and y of two neighbours
+        const auto at = [&](int k) { return reinterpret_cast<const __m64*>(&members[listed[start + k]].position); };
+        return _mm_loadh_pi(_mm_loadl_pi(_mm_setzero_ps(), at(0)), at(1));
+    };
+    __m128 sum = _mm_setzero_ps();  // x and y in the low half
+    for (; i + 4 <= count; i += 4) {
+        const __m128 near = positions(i), far = positions(i + 2);
+        const __m128 awayX = _mm_sub_ps(hereX, _mm_shuffle_ps(near, far, _MM_SHUFFLE(2, 0, 2, 0)));
+        const __m128 awayY = _mm_sub_ps(hereY, _mm_shuffle_ps(near, far, _MM_SHUFFLE(3, 1, 3, 1)));
+        const __m128 squared = _mm_add_ps(_mm_mul_ps(awayX, awayX), _mm_mul_ps(awayY, awayY));
+        const __m128 scale = _mm_div_ps(one, _mm_sqrt_ps(_mm_add_ps(squared, tiny)));
+        const __m128 x = _mm_mul_ps(awayX, scale), y = _mm_mul_ps(awayY, scale);
+        const __m128 firstTwo = _mm_unpacklo_ps(x, y), lastTwo = _mm_unpackhi_ps(x, y);
+        sum = _mm_add_ps(_mm_add_ps(sum, firstTwo), _mm_movehl_ps(firstTwo, firstTwo));
+        sum = _mm_add_ps(_mm_add_ps(sum, lastTwo), _mm_movehl_ps(lastTwo, lastTwo));
+    }
+    pressureX = _mm_cvtss_f32(sum);
+    pressureY = _mm_cvtss_f32(_mm_shuffle_ps(sum, sum, _MM_SHUFFLE(1, 1, 1, 1)));
+#endif
+    for (; i < count; ++i) {
+        const Vec2 away = here - members[listed[i]].position;
+        const float scale = 1 / std::sqrt(glm::dot(away, away) + 1e-10f);
+        pressureX += away.x * scale;
+        pressureY += away.y * scale;
+    }
+    return {pressureX, pressureY};
+}
+
+}  // namespace
+
 int MonsterCrowd::IndexOf(const Member& member) const {
     const glm::ivec2 cell = CellAt(member.center);
     return member.radius > widestRadius ? giants : cell.y * columns + cell.x;
@@ -67,38 +107,5 @@ Vec2 MonsterCrowd::Pressure(Vec2 position, Ref<Node> self, std::vector<Ref<Node>
     Ref<Node>* const neighbours = found.data();
     for (int i = 0; i < count; ++i) neighbours[i] = members[touched[i]].node;
 
-    // Summed one by one in the order found, as the steps before did; the unit vectors are worked out four at a time,
-    // with the same arithmetic in each lane.
-    const Vec2 here = position;  // Kept in registers, as the scan has taken the address of `position`.
-    float pressureX = 0, pressureY = 0;
-    int i = 0;
-#ifdef __SSE2__
-    const __m128 hereX = _mm_set1_ps(here.x), hereY = _mm_set1_ps(here.y);
-    const __m128 one = _mm_set1_ps(1), tiny = _mm_set1_ps(1e-10f);
-    const auto positions = [&](int start) {  // x and y of two neighbours
-        const auto at = [&](int k) { return reinterpret_cast<const __m64*>(&members[touched[start + k]].position); };
-        return _mm_loadh_pi(_mm_loadl_pi(_mm_setzero_ps(), at(0)), at(1));
-    };
-    __m128 sum = _mm_setzero_ps();  // x and y in the low half
-    for (; i + 4 <= count; i += 4) {
-        const __m128 near = positions(i), far = positions(i + 2);
-        const __m128 awayX = _mm_sub_ps(hereX, _mm_shuffle_ps(near, far, _MM_SHUFFLE(2, 0, 2, 0)));
-        const __m128 awayY = _mm_sub_ps(hereY, _mm_shuffle_ps(near, far, _MM_SHUFFLE(3, 1, 3, 1)));
-        const __m128 squared = _mm_add_ps(_mm_mul_ps(awayX, awayX), _mm_mul_ps(awayY, awayY));
-        const __m128 scale = _mm_div_ps(one, _mm_sqrt_ps(_mm_add_ps(squared, tiny)));
-        const __m128 x = _mm_mul_ps(awayX, scale), y = _mm_mul_ps(awayY, scale);
-        const __m128 firstTwo = _mm_unpacklo_ps(x, y), lastTwo = _mm_unpackhi_ps(x, y);
-        sum = _mm_add_ps(_mm_add_ps(sum, firstTwo), _mm_movehl_ps(firstTwo, firstTwo));
-        sum = _mm_add_ps(_mm_add_ps(sum, lastTwo), _mm_movehl_ps(lastTwo, lastTwo));
-    }
-    pressureX = _mm_cvtss_f32(sum);
-    pressureY = _mm_cvtss_f32(_mm_shuffle_ps(sum, sum, _MM_SHUFFLE(1, 1, 1, 1)));
-#endif
-    for (; i < count; ++i) {
-        const Vec2 away = here - members[touched[i]].position;
-        const float scale = 1 / std::sqrt(glm::dot(away, away) + 1e-10f);
-        pressureX += away.x * scale;
-        pressureY += away.y * scale;
-    }
-    return {pressureX, pressureY};
+    return AwayFrom(position, members.data(), touched, count);
 }
