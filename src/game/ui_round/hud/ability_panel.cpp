@@ -22,6 +22,9 @@ namespace {
 
 constexpr float maskSide = 90;
 constexpr int keyedSlots = 8;
+/// On an upright screen the truck holds the middle, the stick the lower third and the hints the band above it: the
+/// slots stand in this many columns at each side, filling row upon row from the bottom, right and left in turn.
+constexpr int columnsBeside = 2;
 
 }  // namespace
 
@@ -62,10 +65,17 @@ Ref<AbilityContainer> AbilityPanel::SpawnAbilityContainer() {
 }
 
 void AbilityPanel::SortContainers() {
-    const float pitch = 1.2f * abilityContainerPrefab->Get<RectTransform>()->size.x;
+    const float side = abilityContainerPrefab->Get<RectTransform>()->size.x, pitch = 1.2f * side;
     const int count = std::ssize(containerList);
+    // From the panel to the middle of the outer column, keeping the gap between slots to the screen's edge.
+    const float outer = AreaOf(*node->Parent()).Size().x / (2 * node->LocalScale().x) - pitch + side / 2;
     for (int i = 0; i < count; ++i) {
-        containerList[i]->node->SetLocalPosition(Axis::right * (pitch * (i - (count - 1) / 2.f)));
+        Vec3 place = Axis::right * (pitch * (i - (count - 1) / 2.f));
+        if (PlatformManager::IsMobile()) {
+            const int cell = i % (2 * columnsBeside), row = i / (2 * columnsBeside);
+            place = {(cell % 2 == 0 ? 1.f : -1.f) * (outer - pitch * float(cell / 2)), pitch * float(row), 0};
+        }
+        containerList[i]->node->SetLocalPosition(place);
         containerList[i]->UpdateAbilityKey(std::to_string(i + 1));
     }
 }
