@@ -23,8 +23,9 @@ namespace {
 constexpr float maskSide = 90;
 constexpr int keyedSlots = 8;
 /// On an upright screen the truck holds the middle, the stick the lower third and the hints the band above it: the
-/// slots stand in this many columns at each side, filling row upon row from the bottom, right and left in turn.
-constexpr int columnsBeside = 2;
+/// slots stand in blocks of this many columns and rows at the sides, first at the right, under the right thumb and
+/// clear of the scrolls at the left edge, then at the left; each block fills row upon row from the bottom outwards in.
+constexpr int columnsBeside = 2, rowsBeside = 4;
 
 }  // namespace
 
@@ -72,8 +73,10 @@ void AbilityPanel::SortContainers() {
     for (int i = 0; i < count; ++i) {
         Vec3 place = Axis::right * (pitch * (i - (count - 1) / 2.f));
         if (PlatformManager::IsMobile()) {
-            const int cell = i % (2 * columnsBeside), row = i / (2 * columnsBeside);
-            place = {(cell % 2 == 0 ? 1.f : -1.f) * (outer - pitch * float(cell / 2)), pitch * float(row), 0};
+            const bool right = i < columnsBeside * rowsBeside;
+            const int cell = right ? i : i - columnsBeside * rowsBeside;
+            const float x = outer - pitch * float(cell % columnsBeside);
+            place = {right ? x : -x, pitch * float(cell / columnsBeside), 0};
         }
         containerList[i]->node->SetLocalPosition(place);
         containerList[i]->UpdateAbilityKey(std::to_string(i + 1));
