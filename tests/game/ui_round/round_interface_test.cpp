@@ -1,13 +1,21 @@
+#include "engine/render/camera.h"
+#include "engine/render/sprite_renderer.h"
 #include "engine/ui/button.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/text.h"
+#include "game/core/camera/main_cam.h"
+#include "game/core/data/device_data_so.h"
 #include "game/core/data/dialogue_content_so.h"
 #include "game/core/flow/game_manager.h"
 #include "game/core/settings/debug_manager.h"
+#include "game/mining/devices/devices_manager.h"
 #include "game/progression/money/money_manager.h"
 #include "game/progression/unlocks/blue_print_and_unlock_manager.h"
 #include "game/progression/unlocks/relic_unlock_manager.h"
+#include "game/truck/abilities/truck_ability_data_manager.h"
 #include "game/truck/miner_truck.h"
+#include "game/truck/truck_life.h"
+#include "game/truck/truck_manager.h"
 #include "game/truck/weapons/weapons_manager.h"
 #include "game/ui_hub/focus/controller_interactive_button.h"
 #include "game/ui_hub/options/game_pause_canvas.h"
@@ -274,18 +282,66 @@ TEST_F(TouchInterface, EveryButtonOfThePauseWindowAndItsOptionsIsAThumbWide) {
     }
 }
 
-TEST_F(TouchInterface, TheAbilitySlotsLieOutsideTheStickAreaAndClearOfHints) {
-    const Bounds stick = ScreenBounds(*MobileCanvas::instance->joystickRoot);
-    const auto hint = EffectCanvas::instance->ShowTipMidDown("Push down to let the robot out.");
-    Wait(0.5f);
-    const Bounds hintBounds = ScreenBounds(*hint->node);
-    for (const auto& slot : AbilityPanel::instance->containerList) {
-        const Bounds bounds = ScreenBounds(*slot->node);
-        EXPECT_FALSE(bounds.Overlaps(stick)) << slot->node->name;
-        EXPECT_FALSE(bounds.Overlaps(hintBounds)) << slot->node->name;
-        EXPECT_GE(std::min(bounds.Size().x, bounds.Size().y), 100);
+/// The touch layout on a shorter and a taller upright phone.
+class TouchInterfaceAtSize : public TouchInterface, public testing::WithParamInterface<Vec2> {
+protected:
+    TouchInterfaceAtSize() { options.screenSize = GetParam(); }
+
+    /// The box in pixels around the truck's model, its weapons and its life bar, but not the light that it casts ahead.
+    static Bounds TruckOnScreen() {
+        const Camera& camera = *MainCam::instance->thisCamera;
+        Bounds box{Vec2(1e9f), Vec2(-1e9f)};
+        const auto take = [&](const Node& part) {
+            for (const auto& sprite : part.GetAllInChildren<SpriteRenderer>()) {
+                if (sprite->node->name == "headlight") continue;
+                const Bounds world = sprite->WorldBounds();
+                for (const Vec2& corner : {world.min, world.max}) {
+                    const Vec2 pixel(camera.WorldToScreen(Vec3(corner, 0)));
+                    box = {glm::min(box.min, pixel), glm::max(box.max, pixel)};
+                }
+            }
+        };
+        take(*TruckManager::instance->currentTruckSelf->node);
+        take(*TruckLife::instance->lifeSliderBG);
+        return box;
     }
+};
+
+TEST_P(TouchInterfaceAtSize, TheMostSlotsATruckHoldsStayOnTheScreenAThumbWideAndClearOfTheStickHintsAndTruck) {
+    TruckAbilityDataManager& abilities = *TruckAbilityDataManager::instance;
+    for (const auto& ability : abilities.GetTargetTruckAbilityDataSOs(100)) abilities.GetTruckAbility(ability);
+    for (const auto& device : LoadAll<DeviceDataSO>("DeviceDatas"))
+        DevicesManager::instance->UnlockedNewDevice(device->deviceName);
+    Frames(2);
+    const auto& slots = AbilityPanel::instance->containerList;
+    ASSERT_EQ(slots.size(), 15u) << "the truck's own ability, the six any truck may take and the eight devices pressed";
+
+    const Bounds screen{{0, 0}, GetParam()}, stick = ScreenBounds(*MobileCanvas::instance->joystickRoot);
+    const auto hint = EffectCanvas::instance->ShowTipMidDown("Push down to let the robot out.");
+    const auto expectClear = [&](const char* moment) {
+        SCOPED_TRACE(moment);
+        const Bounds truck = TruckOnScreen();
+        for (const auto& slot : slots) {
+            const Bounds bounds = ScreenBounds(*slot->node);
+            const std::string name = slot->abilityKeyText->text;
+            EXPECT_TRUE(screen.Contains(bounds.min) && screen.Contains(bounds.max)) << name;
+            EXPECT_GE(std::min(bounds.Size().x, bounds.Size().y), 100) << name;
+            EXPECT_FALSE(bounds.Overlaps(stick)) << name;
+            EXPECT_FALSE(bounds.Overlaps(truck)) << name;
+            if (hint) {
+                EXPECT_FALSE(bounds.Overlaps(ScreenBounds(*hint->node))) << name;
+            }
+        }
+    };
+    Wait(2);
+    expectClear("while the truck drives");
+    BeginWave("normal_a_3,mosquito_a_3,");
+    Wait(3);
+    expectClear("in a fight");
 }
+
+INSTANTIATE_TEST_SUITE_P(Phones, TouchInterfaceAtSize, testing::Values(Vec2(1080, 1920), Vec2(1080, 2340)),
+                         [](const auto& info) { return fmt::format("{}x{}", info.param.x, info.param.y); });
 
 TEST_F(TouchInterface, EveryLineIsTranslatedAndFitsItsBubbleInBothLayouts) {
     ExpectEveryLineToFitItsBubble();

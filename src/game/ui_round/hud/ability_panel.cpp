@@ -22,6 +22,10 @@ namespace {
 
 constexpr float maskSide = 90;
 constexpr int keyedSlots = 8;
+/// On an upright screen the truck holds the middle, the stick the lower third and the hints the band above it: the
+/// slots stand in blocks of this many columns and rows at the sides, first at the right, under the right thumb and
+/// clear of the scrolls at the left edge, then at the left; each block fills row upon row from the bottom outwards in.
+constexpr int columnsBeside = 2, rowsBeside = 4;
 
 }  // namespace
 
@@ -62,10 +66,19 @@ Ref<AbilityContainer> AbilityPanel::SpawnAbilityContainer() {
 }
 
 void AbilityPanel::SortContainers() {
-    const float pitch = 1.2f * abilityContainerPrefab->Get<RectTransform>()->size.x;
+    const float side = abilityContainerPrefab->Get<RectTransform>()->size.x, pitch = 1.2f * side;
     const int count = std::ssize(containerList);
+    // From the panel to the middle of the outer column, keeping the gap between slots to the screen's edge.
+    const float outer = AreaOf(*node->Parent()).Size().x / (2 * node->LocalScale().x) - pitch + side / 2;
     for (int i = 0; i < count; ++i) {
-        containerList[i]->node->SetLocalPosition(Axis::right * (pitch * (i - (count - 1) / 2.f)));
+        Vec3 place = Axis::right * (pitch * (i - (count - 1) / 2.f));
+        if (PlatformManager::IsMobile()) {
+            const bool right = i < columnsBeside * rowsBeside;
+            const int cell = right ? i : i - columnsBeside * rowsBeside;
+            const float x = outer - pitch * float(cell % columnsBeside);
+            place = {right ? x : -x, pitch * float(cell / columnsBeside), 0};
+        }
+        containerList[i]->node->SetLocalPosition(place);
         containerList[i]->UpdateAbilityKey(std::to_string(i + 1));
     }
 }
