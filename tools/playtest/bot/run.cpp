@@ -26,9 +26,10 @@ constexpr float lootReached = 0.5f;
 constexpr float waitForTheRobot = 90;  ///< Game seconds after the last wave.
 constexpr float approach = 0.3f;
 constexpr float drivingPatience = 3;
+/// The deepest blueprint that the truck drives over to dig straight down to it. Deeper than that, the blueprint is for
+/// a later run with a better tool.
 constexpr float deepestShaft = 60;
-constexpr float lastLootPatience = 20;  ///< Game seconds for what the last wave left to fall and be driven over.  ///<
-                                        ///< Deeper than that, the blueprint is for a later run with a better tool.
+constexpr float lastLootPatience = 20;  ///< Game seconds for what the last wave left to fall and be driven over.
 
 /// The bot's memory of the run under way.
 struct Run {
