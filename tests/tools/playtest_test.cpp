@@ -1,4 +1,5 @@
 #include "engine/app/application.h"
+#include "engine/render/screen.h"
 #include "support/game_test.h"
 
 namespace {
@@ -59,6 +60,7 @@ TEST_F(PlaytestTest, ALineThatFailsSaysWhereAndWhy) {
         {"bot fly", "expected bot run, bot campaign or bot dig"},
         {"bot run 5", "expected bot run, bot campaign or bot dig"},
         {"bot dig", "no run to dig in"},
+        {"resize 800.5 600", "whole pixels"},
     };
     for (const auto& [line, reason] : cases) {
         try {
@@ -69,6 +71,16 @@ TEST_F(PlaytestTest, ALineThatFailsSaysWhereAndWhy) {
             EXPECT_TRUE(Contains(failure.what() + line.size(), reason)) << failure.what();
         }
     }
+}
+
+TEST_F(PlaytestTest, AResizedScreenIsLaidOutAgainAndKeepsItsSizeThroughARestart) {
+    Start("Buttons");
+    EXPECT_EQ(Play(R"(resize 800 600
+                      click "Earn gold"
+                      get MoneyManager.goldCount)"),
+              "5\n");
+    Play("restart");
+    EXPECT_EQ(Screen::Size(), Vec2(800, 600));
 }
 
 TEST_F(PlaytestTest, ALoggedErrorFailsTheScript) {

@@ -14,6 +14,7 @@
 #include "engine/render/gl/driver_leaks.h"
 #include "engine/render/graphics.h"
 #include "engine/render/picture.h"
+#include "engine/render/screen.h"
 #include "engine/scene/scene.h"
 #include "engine/ui/text.h"
 #include "engine/ui/ui.h"
@@ -203,6 +204,8 @@ std::vector<std::string> Driver::Texts() const {
     for (Ref<Text> text : Service<Ui>().VisibleTexts()) texts.push_back(text->Shown());
     return texts;
 }
+
+void Driver::Resize(Vec2 size) { options.screenSize = Service<Screen>().size = size; }
 
 void Driver::Shot(const std::filesystem::path& png) { Capture().WritePng(png); }
 

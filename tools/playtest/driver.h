@@ -75,6 +75,10 @@ public:
     void ClickLabel(std::string_view label);
     void ClickNode(std::string_view path);
 
+    /// The screen takes that size in pixels, as when a window is dragged larger or a phone is turned, and keeps it
+    /// through restarts.
+    void Resize(Vec2 size);
+
     /// What can be read on the interface, in drawing order.
     std::vector<std::string> Texts() const;
     void Shot(const std::filesystem::path& png);

@@ -173,6 +173,12 @@ void Bot(Line& line) {
     }
 }
 
+void Resize(Line& line) {
+    const Vec2 size = line.Point(1);
+    if (std::min(size.x, size.y) < 1 || size != glm::floor(size)) Fail("expected a size in whole pixels");
+    line.driver.Resize(size);
+}
+
 void Carry(Line& line);
 
 void Repeat(Line& line) {
@@ -209,6 +215,7 @@ constexpr Command commands[] = {
      [](Line& line) { Spawn(line.words[1], Vec3(line.Point(2), 0)); }},
     {"tree", "[PATH]", "print the nodes with their positions and components", 0, 1, Tree},
     {"texts", "", "print what can be read on the interface", 0, 0, Texts},
+    {"resize", "WIDTH HEIGHT", "in pixels, as a window dragged larger or a phone turned", 2, 2, Resize},
     {"shot", "FILE.png", "save a picture of the screen", 1, 1, [](Line& line) { line.driver.Shot(line.words[1]); }},
     {"monkey", "FRAMES", "random keys, pad, clicks, double clicks and touches; fails where no input gets out", 1, 1,
      PlayMonkey},
