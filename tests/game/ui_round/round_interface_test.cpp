@@ -1,4 +1,5 @@
 #include "engine/render/camera.h"
+#include "engine/render/screen.h"
 #include "engine/render/sprite_renderer.h"
 #include "engine/ui/button.h"
 #include "engine/ui/rect_transform.h"
@@ -7,6 +8,7 @@
 #include "game/core/data/device_data_so.h"
 #include "game/core/data/dialogue_content_so.h"
 #include "game/core/flow/game_manager.h"
+#include "game/core/levels/run_holders.h"
 #include "game/core/settings/debug_manager.h"
 #include "game/mining/devices/devices_manager.h"
 #include "game/progression/money/money_manager.h"
@@ -31,6 +33,8 @@
 #include "game/ui_round/hud/money_panel.h"
 #include "game/ui_round/hud/small_panels.h"
 #include "game/ui_round/hud/tiles_map_panel.h"
+#include "game/ui_round/hud/weapons_damage_statistics_panel.h"
+#include "game/ui_round/relics/scroll_panel.h"
 #include "game/ui_round/tutorial/tip_container.h"
 #include "game/ui_round/wave_map/wave_map_canvas.h"
 #include "support/battle_test.h"
@@ -282,10 +286,19 @@ TEST_F(TouchInterface, EveryButtonOfThePauseWindowAndItsOptionsIsAThumbWide) {
     }
 }
 
-/// The touch layout on a shorter and a taller upright phone.
-class TouchInterfaceAtSize : public TouchInterface, public testing::WithParamInterface<Vec2> {
+/// An upright screen at launch, and the size it has once the test begins: a window may be resized in between.
+struct PhoneScreen {
+    Vec2 launched, shown;
+};
+
+void PrintTo(const PhoneScreen& screen, std::ostream* out) {
+    *out << fmt::format("{}x{} then {}x{}", screen.launched.x, screen.launched.y, screen.shown.x, screen.shown.y);
+}
+
+/// The touch layout on a shorter and a taller upright phone, and on a window widened after launch.
+class TouchInterfaceAtSize : public TouchInterface, public testing::WithParamInterface<PhoneScreen> {
 protected:
-    TouchInterfaceAtSize() { options.screenSize = GetParam(); }
+    TouchInterfaceAtSize() { options.screenSize = GetParam().launched; }
 
     /// The box in pixels around the truck's model, its weapons and its life bar, but not the light that it casts ahead.
     static Bounds TruckOnScreen() {
@@ -307,31 +320,47 @@ protected:
     }
 };
 
-TEST_P(TouchInterfaceAtSize, TheMostSlotsATruckHoldsStayOnTheScreenAThumbWideAndClearOfTheStickHintsAndTruck) {
+TEST_P(TouchInterfaceAtSize, TheMostSlotsATruckHoldsStayOnTheScreenAThumbWideAndClearOfEverythingElse) {
     TruckAbilityDataManager& abilities = *TruckAbilityDataManager::instance;
     for (const auto& ability : abilities.GetTargetTruckAbilityDataSOs(100)) abilities.GetTruckAbility(ability);
     for (const auto& device : LoadAll<DeviceDataSO>("DeviceDatas"))
         DevicesManager::instance->UnlockedNewDevice(device->deviceName);
+    for (const char* scroll : {"life", "upgradeAllLevel", "power"}) ScrollDataManager::instance->AddScroll(scroll);
+    WeaponsDamageStatisticsPanel& meter = *WeaponsDamageStatisticsPanel::instance;
+    if (!meter.showStatistics) meter.ShowOrHideStatisticsButtonClick();
+    for (const char* weapon : {"gunDamageTotal", "laserDamageTotal", "missileDamageTotal"})
+        meter.UpdateSingleWeaponDamage(weapon, 100, 10, 0.5f);
+    Service<Screen>().size = GetParam().shown;
     Frames(2);
     const auto& slots = AbilityPanel::instance->containerList;
     ASSERT_EQ(slots.size(), 15u) << "the truck's own ability, the six any truck may take and the eight devices pressed";
+    ASSERT_EQ(ScrollPanel::instance->containerList.size(), 3u);
+    ASSERT_EQ(meter.weaponDamageSingleStatisticsContainerList.size(), 3u);
 
-    const Bounds screen{{0, 0}, GetParam()}, stick = ScreenBounds(*MobileCanvas::instance->joystickRoot);
+    const Bounds screen{{0, 0}, GetParam().shown}, stick = ScreenBounds(*MobileCanvas::instance->joystickRoot);
+    const Bounds scrolls = ScreenBounds(*ScrollPanel::instance->node);
     const auto hint = EffectCanvas::instance->ShowTipMidDown("Push down to let the robot out.");
     const auto expectClear = [&](const char* moment) {
         SCOPED_TRACE(moment);
         const Bounds truck = TruckOnScreen();
+        Bounds all{Vec2(1e9f), Vec2(-1e9f)};
         for (const auto& slot : slots) {
             const Bounds bounds = ScreenBounds(*slot->node);
+            all = {glm::min(all.min, bounds.min), glm::max(all.max, bounds.max)};
             const std::string name = slot->abilityKeyText->text;
             EXPECT_TRUE(screen.Contains(bounds.min) && screen.Contains(bounds.max)) << name;
             EXPECT_GE(std::min(bounds.Size().x, bounds.Size().y), 100) << name;
-            EXPECT_FALSE(bounds.Overlaps(stick)) << name;
-            EXPECT_FALSE(bounds.Overlaps(truck)) << name;
-            if (hint) {
-                EXPECT_FALSE(bounds.Overlaps(ScreenBounds(*hint->node))) << name;
-            }
+            for (const Bounds& other : {stick, truck, scrolls}) EXPECT_FALSE(bounds.Overlaps(other)) << name;
+            for (const auto& row : meter.weaponDamageSingleStatisticsContainerList)
+                EXPECT_FALSE(bounds.Overlaps(ScreenBounds(*row->node))) << name << " under " << row->currentWeaponName;
+            ASSERT_TRUE(hint);
+            EXPECT_FALSE(bounds.Overlaps(ScreenBounds(*hint->node))) << name;
         }
+        EXPECT_FALSE(ScreenBounds(*hint->node).Overlaps(truck)) << "the hint";
+        // The outer columns stand as far from the screen's sides as the slots stand from each other.
+        const float between = ScreenBounds(*slots[0]->node).min.x - ScreenBounds(*slots[1]->node).max.x;
+        EXPECT_NEAR(all.min.x - screen.min.x, between, 1);
+        EXPECT_NEAR(screen.max.x - all.max.x, between, 1);
     };
     Wait(2);
     expectClear("while the truck drives");
@@ -340,8 +369,17 @@ TEST_P(TouchInterfaceAtSize, TheMostSlotsATruckHoldsStayOnTheScreenAThumbWideAnd
     expectClear("in a fight");
 }
 
-INSTANTIATE_TEST_SUITE_P(Phones, TouchInterfaceAtSize, testing::Values(Vec2(1080, 1920), Vec2(1080, 2340)),
-                         [](const auto& info) { return fmt::format("{}x{}", info.param.x, info.param.y); });
+INSTANTIATE_TEST_SUITE_P(Phones, TouchInterfaceAtSize,
+                         testing::Values(PhoneScreen{{1080, 1920}, {1080, 1920}},
+                                         PhoneScreen{{1080, 2340}, {1080, 2340}},
+                                         PhoneScreen{{1080, 1920}, {1200, 1920}}),
+                         [](const auto& info) {
+                             const PhoneScreen& size = info.param;
+                             return size.launched == size.shown
+                                        ? fmt::format("{}x{}", size.shown.x, size.shown.y)
+                                        : fmt::format("{}x{}Then{}x{}", size.launched.x, size.launched.y, size.shown.x,
+                                                      size.shown.y);
+                         });
 
 TEST_F(TouchInterface, EveryLineIsTranslatedAndFitsItsBubbleInBothLayouts) {
     ExpectEveryLineToFitItsBubble();

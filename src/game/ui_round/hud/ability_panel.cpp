@@ -14,7 +14,7 @@
 COMPONENT(AbilityContainer, Component,
           FIELDS(abilityIconImage, abilityKeyText, rectTransform, percent, sizeMultiplier, cantUseIamge),
           OPERATIONS(OnClick, RenderCDMask, UpdateCanUseState));
-COMPONENT(AbilityPanel, Component,
+COMPONENT(AbilityPanel, Widget,
           FIELDS(abilityContainerPrefab, containerList, containerIndex, containerSelectBox, currentAbilityContainer),
           OPERATIONS(SpawnAbilityContainer));
 
@@ -52,6 +52,12 @@ void AbilityPanel::OnFrame() {
     for (int slot = 0; slot < keyedSlots; ++slot) CheckKeyAndContainer(DigitKey(slot + 1), slot);
 }
 
+void AbilityPanel::Arrange() {
+    if (Room() == laidOutIn) return;
+    SortContainers();
+    UpdateContainer();
+}
+
 void AbilityPanel::CheckKeyAndContainer(Key key, int index) {
     if (Input::Down(key) && index < std::ssize(containerList)) containerList[index]->OnClick();
 }
@@ -68,8 +74,9 @@ Ref<AbilityContainer> AbilityPanel::SpawnAbilityContainer() {
 void AbilityPanel::SortContainers() {
     const float side = abilityContainerPrefab->Get<RectTransform>()->size.x, pitch = 1.2f * side;
     const int count = std::ssize(containerList);
+    laidOutIn = Room();
     // From the panel to the middle of the outer column, keeping the gap between slots to the screen's edge.
-    const float outer = AreaOf(*node->Parent()).Size().x / (2 * node->LocalScale().x) - pitch + side / 2;
+    const float outer = laidOutIn / (2 * node->LocalScale().x) - pitch + side / 2;
     for (int i = 0; i < count; ++i) {
         Vec3 place = Axis::right * (pitch * (i - (count - 1) / 2.f));
         if (PlatformManager::IsMobile()) {
@@ -82,6 +89,8 @@ void AbilityPanel::SortContainers() {
         containerList[i]->UpdateAbilityKey(std::to_string(i + 1));
     }
 }
+
+float AbilityPanel::Room() const { return AreaOf(*node->Parent()).Size().x; }
 
 void AbilityPanel::UpdateContainer() {
     containerSelectBox->SetActive(!containerList.empty() && !PlatformManager::IsMobile());

@@ -2,6 +2,7 @@
 
 #include "engine/input/controls.h"
 #include "engine/scene/component.h"
+#include "engine/ui/widget.h"
 
 class DeviceBase;
 class Image;
@@ -33,8 +34,9 @@ public:
 };
 
 /// The bar of the abilities and active devices that the run has gained. The digit keys press its slots, and a pad
-/// presses the selected one.
-class AbilityPanel : public Component {
+/// presses the selected one. When the screen changes size, as a window is resized or a phone turned, the slots are laid
+/// out again for the room there is.
+class AbilityPanel : public Widget {
 public:
     static inline Ref<AbilityPanel> instance;
 
@@ -47,6 +49,7 @@ public:
     void OnCreate() override { instance = this; }
     void OnStart() override { UpdateContainer(); }
     void OnFrame() override;
+    void Arrange() override;
 
     /// Adds a slot for the rest of the run. The caller sets its owner and its icon.
     Ref<AbilityContainer> SpawnAbilityContainer();
@@ -59,4 +62,7 @@ private:
     void UpdateContainer();
     void Select(int index);
     void CheckKeyAndContainer(Key key, int index);
+    float Room() const;
+
+    float laidOutIn = 0;  // The room's width when the slots were last laid out.
 };
