@@ -95,7 +95,7 @@ std::vector<std::string> Driver::TakeErrors() {
 void Driver::Frames(int count) {
     for (; count > 0 && launch; --count) {
         if (timed) {
-            TimedFrame();
+            TimedFrame(*launch);
         } else {
             launch->Frame();
         }
@@ -107,13 +107,13 @@ void Driver::Frames(int count) {
     }
 }
 
-void Driver::TimedFrame() {
+void Driver::TimedFrame(Launch& game) {
     const int loads = Service<Scene>().LoadCount();
     const uint32_t steps = Service<Clocks>().step;
     const double began = WallMs(), beganWorking = ProcessorMs();
-    launch->Frame();
+    game.Frame();
     const double framed = ProcessorMs();
-    BuildPicture();
+    BuildPicture(game);
     const double wall = WallMs() - began, working = ProcessorMs() - beganWorking;
     // The frame after a load starts the new scene's objects.
     const bool loaded = Service<Scene>().LoadCount() != loads;
@@ -209,9 +209,9 @@ void Driver::Resize(Vec2 size) { options.screenSize = Service<Screen>().size = s
 
 void Driver::Shot(const std::filesystem::path& png) { Capture().WritePng(png); }
 
-void Driver::BuildPicture() {
+void Driver::BuildPicture(Launch& game) {
     Service<Ui>().LayOut();
-    launch->BuildPicture();
+    game.BuildPicture();
 }
 
 Picture Driver::Capture() {
@@ -222,6 +222,6 @@ Picture Driver::Capture() {
         setenv("SDL_NO_SIGNAL_HANDLERS", "1", true);
         hiddenWindow = std::make_unique<Window>("playtest", false);
     }
-    BuildPicture();
+    BuildPicture(*launch);
     return Service<Graphics>().Capture();
 }

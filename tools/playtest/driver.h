@@ -87,9 +87,9 @@ public:
 
 private:
     void SetPointer(Vec2 point, bool pressed);
-    void TimedFrame();
+    void TimedFrame(Launch& game);
     /// Leaves the next picture in the Graphics service, as a window would before drawing it.
-    void BuildPicture();
+    void BuildPicture(Launch& game);
 
     std::filesystem::path temporaryFolder;
     std::vector<std::string> earlierErrors;
