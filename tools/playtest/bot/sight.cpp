@@ -48,9 +48,9 @@ constexpr float spillDistance = 1.5f;
 constexpr float surfaceRow = -1;
 constexpr float chestWorth = 10;
 constexpr float blueprintWorth = 25;
-constexpr float stepOff = 2;
-constexpr float mazeInSight =
-    10;  ///< Tiles from the robot: about what the screen shows below it.  ///< Beyond the reach of a doorway's trigger.
+constexpr float stepOff = 2;       ///< Beyond the reach of a doorway's trigger.
+constexpr float roomReach = 40;    ///< Of a cave or a hidden room, from the robot in it.
+constexpr float mazeInSight = 10;  ///< Tiles from the robot: about what the screen shows below it.
 
 bool Scene(GameScene scene) { return GameManager::instance && GameManager::instance->thisGameScene == scene; }
 
@@ -82,6 +82,12 @@ Vec2 Doorway(Vec2 door, Vec2 middle, bool open) {
     if (open) return door;
     const Vec2 inward = middle - door;
     return door + (Length(inward) < sameSpot ? Vec2(stepOff, 0) : inward / Length(inward) * stepOff);
+}
+
+/// From a cave or a hidden room, far below the tiles, only what lies in it can be reached.
+bool BeyondTheRoom(Vec2 point, Vec2 robot) {
+    const GameManager& game = *GameManager::instance;
+    return (game.minerInCave || game.minerInSpecialRoom) && Distance(point, robot) > roomReach;
 }
 
 void AddLoose(std::vector<Vec2>& found) {
@@ -283,7 +289,9 @@ std::optional<Vec2> CaveDoor() {
 bool ChestsLeft(const std::vector<Vec2>& givenUp) {
     std::vector<Vec2> chests;
     AddChests(chests);
-    return std::ranges::any_of(chests, [&](Vec2 chest) { return !GivenUp(chest, givenUp); });
+    const Vec2 robot = Robot();
+    return std::ranges::any_of(chests,
+                               [&](Vec2 chest) { return !GivenUp(chest, givenUp) && !BeyondTheRoom(chest, robot); });
 }
 
 std::vector<Vec2> Finds(Vec2 from, const std::vector<Vec2>& givenUp) {
@@ -302,7 +310,7 @@ std::vector<Vec2> Finds(Vec2 from, const std::vector<Vec2>& givenUp) {
     // The robot cannot dig the row that the truck drives on.
     std::erase_if(found, [](Vec2 point) { return point.y > surfaceRow; });
     found.insert(found.end(), chests.begin(), chests.end());
-    std::erase_if(found, [&](Vec2 point) { return GivenUp(point, givenUp); });
+    std::erase_if(found, [&](Vec2 point) { return GivenUp(point, givenUp) || BeyondTheRoom(point, from); });
     std::ranges::sort(found, {}, effort);
     return found;
 }
