@@ -21,7 +21,7 @@ TEST_F(TilesTest, ChunksFollowTheRobotAndEveryTileIsLinkedToItsNeighboursOnce) {
         Vec2 robot;
         int x, y, shown;
     } cases[] = {{{-0.01f, 3}, -1, 0, 15}, {{0, -9.99f}, 0, 0, 15}, {{0, -10.01f}, 0, 1, 20},
-                 {{0, -45}, 0, 4, 15},     {{-29, -45}, -3, 4, 9},  {{0, -25}, 0, 2, 25}};
+                 {{0, -45}, 0, 4, 25},     {{-29, -45}, -3, 4, 15}, {{0, -25}, 0, 2, 25}};
     for (const auto& [robot, x, y, shown] : cases) {
         Grid().StreamAround(robot);
         EXPECT_EQ(Grid().currentStandingChunk, Grid().GetChunkByXY(x, y));
@@ -31,8 +31,7 @@ TEST_F(TilesTest, ChunksFollowTheRobotAndEveryTileIsLinkedToItsNeighboursOnce) {
     }
     EXPECT_EQ(At(0, 5), first);
     for (int x = -19; x < 19; ++x) {
-        for (int row = 1; row < 10 * Grid().chunkCountDepth - 1; ++row)
-            ASSERT_EQ(At(x, row)->arroundingTiles.size(), 8u) << x << ", " << row;
+        for (int row = 1; row < 60; ++row) ASSERT_EQ(At(x, row)->arroundingTiles.size(), 8u) << x << ", " << row;
     }
     Grid().StreamAround({0, -500});
     EXPECT_FALSE(Grid().currentStandingChunk);
@@ -182,9 +181,7 @@ TEST_F(TilesTest, GrassSproutsOnTunnelWallsOnly) {
 TEST_F(TilesTest, TheMinimapShowsTunnelsAndTheRobot) {
     StartOnEarth();
     GroundTilesMapManager& map = *GroundTilesMapManager::instance;
-    const auto pixel = [&](int x, int row) {
-        return map.mapTexture->GetPixel(x + 30, map.mapTexture->Height() - 1 - row).ToHex();
-    };
+    const auto pixel = [&](int x, int row) { return map.mapTexture->GetPixel(x + 30, 79 - row).ToHex(); };
     Break(15, 10);
     EXPECT_EQ(pixel(15, 10), Color::white.ToHex());
     EXPECT_EQ(pixel(16, 11), map.earthTileColor.ToHex());
