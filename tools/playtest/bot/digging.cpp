@@ -16,7 +16,8 @@ constexpr float wayLasts = 0.5f;
 constexpr float deeper = 4;
 constexpr float shaft = 1.5f;
 constexpr float lineUp = 0.2f;
-constexpr int lessonLoad = 4;  ///< Nuggets that the robot brings in at a time in the lesson, when no wave hurries it.
+constexpr int lessonLoad = 4;    ///< Nuggets that the robot brings in at a time in the lesson, when no wave hurries it.
+constexpr int doorPatience = 4;  ///< Ways tried into the maze in a run.
 
 Vec2 Toward(Vec2 from, Vec2 to) {
     const Vec2 way = to - from;
@@ -29,9 +30,12 @@ Vec2 Digger::Steering(float seconds) {
     const Vec2 robot = sight::Robot();
     flown.insert(CellAt(robot));
     // Once the last wave has come there is nothing left to wait for but the way home.
-    // In a cave or a hidden room the waves wait; once it holds nothing more to fetch, the robot leaves it.
-    const bool roomEmptied = sight::WayOutOfRoom() && sight::Finds(robot, givenUp).empty();
-    goingHome = goingHome || sight::AllWavesCome() || TimeToGoHome(seconds) || sight::BagSpills() || roomEmptied ||
+    // In a cave or a hidden room the waves wait; once its chests are open, the robot leaves it.
+    const bool roomEmptied = sight::WayOutOfRoom() && !sight::ChestsLeft(givenUp);
+    // On the way into a cave, and in it, a full bag is no reason to turn back: what spills is less than what the cave
+    // holds.
+    const bool spills = sight::BagSpills() && !CaveAhead() && !sight::WayOutOfRoom();
+    goingHome = goingHome || sight::AllWavesCome() || TimeToGoHome(seconds) || spills || roomEmptied ||
                 (sight::Lesson() && sight::InBag() >= lessonLoad);
     // In the lesson the robot hands its gold over beside the truck without boarding, and digs again.
     if (goingHome && sight::Lesson() && sight::InBag() == 0 && Distance(robot, sight::Truck()) < boardingDistance)
@@ -55,6 +59,8 @@ Vec2 Digger::Steering(float seconds) {
 }
 
 bool Digger::TimeToGoHome(float seconds) {
+    // The waves wait while the robot is in a cave or a hidden room.
+    if (sight::WayOutOfRoom()) return false;
     if ((homeAge += seconds) > wayLasts) {
         homeAge = 0;
         secondsHome = SecondsHome();
@@ -75,9 +81,18 @@ Vec2 Digger::Goal() {
     const Vec2 robot = sight::Robot();
     // From a cave or a hidden room the way home leads through its doorway.
     if (goingHome) return sight::WayOutOfRoom().value_or(sight::Truck() + Vec2(0, seat));
+    // The maze's heart holds a cave with the planet's chests: once the robot has seen the maze, it digs its way in.
+    if (const auto door = CaveAhead()) return *door;
     const auto finds = sight::Finds(robot, givenUp);
     if (!finds.empty()) return finds.front();
     return {robot.x + side, std::min(robot.y, 0.f) - deeper};
+}
+
+std::optional<Vec2> Digger::CaveAhead() {
+    mazeSeen = mazeSeen || sight::MazeInSight();
+    const auto door = sight::CaveDoor();
+    if (!mazeSeen || !door || sight::WayOutOfRoom() || sight::GivenUp(*door, givenUp)) return {};
+    return door;
 }
 
 Vec2 Digger::Along(Vec2 goal, float seconds) {
@@ -106,8 +121,11 @@ Vec2 Digger::Along(Vec2 goal, float seconds) {
 }
 
 void Digger::GiveUp(Vec2 goal) {
-    if (!goingHome) givenUp.push_back(goal);
+    // A wall of the maze is no reason to leave it for good: the way in is tried from a few sides.
     way.clear();
+    const auto door = sight::CaveDoor();
+    if (door && Distance(*door, goal) < 1 && ++doorTries < doorPatience) return;
+    if (!goingHome) givenUp.push_back(goal);
 }
 
 bool Digger::Stuck(float seconds) {

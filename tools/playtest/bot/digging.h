@@ -2,6 +2,7 @@
 
 // Where the robot flies: to the nearest find it can see, down when it sees none, and home before the wave.
 
+#include <optional>
 #include <set>
 #include <vector>
 
@@ -13,12 +14,16 @@ struct Digger {
     std::set<Cell> flown;       ///< Open cells, for the way.
     bool goingHome = false;
     bool givenUpShaft = false;  ///< Under the truck lies what its tool cannot break.
+    bool mazeSeen = false;      ///< From then on the cave's doorway is the first goal, until the cave is emptied.
+    int doorTries = 0;
 
     /// The stick for the next look, `seconds` of game time from now.
     Vec2 Steering(float seconds);
 
 private:
     Vec2 Goal();
+    /// The cave's doorway, once the maze has been seen and while the cave holds something and has not been given up.
+    std::optional<Vec2> CaveAhead();
     bool TimeToGoHome(float seconds);
     /// Game seconds to the truck along the way, counting a second for each tile to dig.
     float SecondsHome() const;

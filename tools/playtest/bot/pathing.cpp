@@ -3,6 +3,7 @@
 #include <map>
 #include <queue>
 
+#include "game/core/flow/game_manager.h"
 #include "game/mining/mining_tool_data_manager.h"
 #include "game/mining/robot/miner_robot.h"
 #include "game/world/tiles/tile_single.h"
@@ -51,9 +52,13 @@ Vec2 Middle(Cell cell) { return {cell.x + 0.5f, cell.y + 0.5f}; }
 
 std::vector<Cell> FindWay(Cell from, Cell to, const std::set<Cell>& flown) {
     const MinerRobot& robot = *MinerRobot::instance;
-    const Cell low{std::max(std::min(from.x, to.x) - margin, FloorToInt(robot.posXMin)),
-                   std::max(std::min(from.y, to.y) - margin, FloorToInt(robot.posYMin))};
-    const Cell high{std::min(std::max(from.x, to.x) + margin, FloorToInt(robot.posXMax)), 1};
+    Cell low{std::min(from.x, to.x) - margin, std::min(from.y, to.y) - margin};
+    Cell high{std::max(from.x, to.x) + margin, std::max(from.y, to.y) + margin};
+    // A cave or a hidden room lies far below the world, whose bounds hold only out there.
+    if (const GameManager& game = *GameManager::instance; !game.minerInCave && !game.minerInSpecialRoom) {
+        low = {std::max(low.x, FloorToInt(robot.posXMin)), std::max(low.y, FloorToInt(robot.posYMin))};
+        high = {std::min(high.x, FloorToInt(robot.posXMax)), 1};
+    }
     const Known known = Shown();
     std::map<Cell, int> cost{{from, 0}};
     std::map<Cell, Cell> cameFrom;

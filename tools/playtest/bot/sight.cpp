@@ -32,6 +32,7 @@
 #include "game/ui_round/hud/main_canvas.h"
 #include "game/ui_round/story_text_panel.h"
 #include "game/ui_round/tutorial/tutorial_target_button_panel.h"
+#include "game/world/level/noise_map_reader.h"
 #include "game/world/rooms/caves.h"
 #include "game/world/rooms/special_room_time_crack.h"
 #include "game/world/tiles/tile_single.h"
@@ -47,13 +48,11 @@ constexpr float spillDistance = 1.5f;
 constexpr float surfaceRow = -1;
 constexpr float chestWorth = 10;
 constexpr float blueprintWorth = 25;
-constexpr float stepOff = 2;  ///< Beyond the reach of a doorway's trigger.
+constexpr float stepOff = 2;       ///< Beyond the reach of a doorway's trigger.
+constexpr float roomReach = 40;    ///< Of a cave or a hidden room, from the robot in it.
+constexpr float mazeInSight = 10;  ///< Tiles from the robot: about what the screen shows below it.
 
 bool Scene(GameScene scene) { return GameManager::instance && GameManager::instance->thisGameScene == scene; }
-
-bool GivenUp(Vec2 point, const std::vector<Vec2>& givenUp) {
-    return std::ranges::any_of(givenUp, [&](Vec2 other) { return Distance(point, other) < sameSpot; });
-}
 
 void AddOre(std::vector<Vec2>& found) {
     if (!TilesManager::instance || !TilesManager::instance->exposedTileSinglesRoot) return;
@@ -85,12 +84,22 @@ Vec2 Doorway(Vec2 door, Vec2 middle, bool open) {
     return door + (Length(inward) < sameSpot ? Vec2(stepOff, 0) : inward / Length(inward) * stepOff);
 }
 
+/// From a cave or a hidden room, far below the tiles, only what lies in it can be reached.
+bool BeyondTheRoom(Vec2 point, Vec2 robot) {
+    const GameManager& game = *GameManager::instance;
+    return (game.minerInCave || game.minerInSpecialRoom) && Distance(point, robot) > roomReach;
+}
+
 void AddLoose(std::vector<Vec2>& found) {
     AddNuggets(found);
     AddChests(found);
 }
 
 }  // namespace
+
+bool GivenUp(Vec2 point, const std::vector<Vec2>& givenUp) {
+    return std::ranges::any_of(givenUp, [&](Vec2 other) { return Distance(point, other) < sameSpot; });
+}
 
 bool InRun() {
     return (Scene(GameScene::Planet) || Scene(GameScene::Open)) && MinerRobot::instance && MinerTruck::instance;
@@ -252,6 +261,39 @@ std::optional<Vec2> Blueprint() {
     return shallowest;
 }
 
+bool MazeInSight() {
+    const auto& level = NoiseMapReader::instance;
+    if (!level) return false;
+    const Vec2 robot = Robot();
+    return std::ranges::any_of(level->mazePointsList, [&](Vec2 cell) {
+        const Vec2 tile = level->GetPosByGlobalXY(cell.x, cell.y);
+        return std::max(std::abs(tile.x - robot.x), std::abs(tile.y - robot.y)) < mazeInSight;
+    });
+}
+
+std::optional<Vec2> CaveDoor() {
+    const auto& caves = CaveManager::instance;
+    if (!caves || !caves->currentCave) return {};
+    const Node& cave = *caves->currentCave->node;
+    const auto shut = [](const auto& chests) {
+        return std::ranges::any_of(chests, [](auto chest) { return !chest->got; });
+    };
+    if (!shut(cave.GetAllInChildren<TreasureBox>(Inactive::Include)) &&
+        !shut(cave.GetAllInChildren<TreasureMineral>(Inactive::Include)))
+        return {};
+    for (Ref<CaveEntrance> door : FindAllInScene<CaveEntrance>())
+        if (door->canEnter) return Vec2(door->Position());
+    return {};
+}
+
+bool ChestsLeft(const std::vector<Vec2>& givenUp) {
+    std::vector<Vec2> chests;
+    AddChests(chests);
+    const Vec2 robot = Robot();
+    return std::ranges::any_of(chests,
+                               [&](Vec2 chest) { return !GivenUp(chest, givenUp) && !BeyondTheRoom(chest, robot); });
+}
+
 std::vector<Vec2> Finds(Vec2 from, const std::vector<Vec2>& givenUp) {
     std::vector<Vec2> chests, found;
     AddChests(chests);
@@ -268,7 +310,7 @@ std::vector<Vec2> Finds(Vec2 from, const std::vector<Vec2>& givenUp) {
     // The robot cannot dig the row that the truck drives on.
     std::erase_if(found, [](Vec2 point) { return point.y > surfaceRow; });
     found.insert(found.end(), chests.begin(), chests.end());
-    std::erase_if(found, [&](Vec2 point) { return GivenUp(point, givenUp); });
+    std::erase_if(found, [&](Vec2 point) { return GivenUp(point, givenUp) || BeyondTheRoom(point, from); });
     std::ranges::sort(found, {}, effort);
     return found;
 }

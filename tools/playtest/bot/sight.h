@@ -77,6 +77,14 @@ std::optional<Vec2> WayOutOfRoom();
 std::optional<Vec2> Blueprint();
 
 /// The shown ore, nuggets and chests that the robot could fetch, nearest first, leaving out those given up.
+/// Whether the robot is within a few tiles of the maze, whose stone shows through the dark.
+bool MazeInSight();
+/// The doorway of the level's cave while the cave holds a chest not yet opened.
+std::optional<Vec2> CaveDoor();
+/// Whether a chest that has not been given up is in sight.
+bool ChestsLeft(const std::vector<Vec2>& givenUp);
+/// Whether the point is one of those given up.
+bool GivenUp(Vec2 point, const std::vector<Vec2>& givenUp);
 std::vector<Vec2> Finds(Vec2 from, const std::vector<Vec2>& givenUp);
 
 }  // namespace sight
