@@ -208,7 +208,9 @@ const Pose& Node::DrawnPose() const {
                 DrawnAxes(above.axes, abovePlain, localRotation, localScale, ownPlain, ownUnturned, drawn.axes,
                           drawnPlain);
             }
-            drawn.origin = above.Point(blends ? BlendedPosition(clocks.stepBlend, clocks.frameBlend) : localPosition);
+            const Vec3 local = blends ? BlendedPosition(clocks.stepBlend, clocks.frameBlend) : localPosition;
+            // Under plain axes, as most are, the product would give the position itself but for the sign of a zero.
+            drawn.origin = abovePlain ? above.origin + local : above.Point(local);
         }
     }
     return drawnBlended ? drawn : WorldPose();
