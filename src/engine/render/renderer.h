@@ -36,7 +36,9 @@ protected:
     uint32_t Serial() const { return serial; }
     /// The upright box around a local rectangle in that pose.
     static Bounds Enclose(const Pose& pose, const Bounds& local) {
-        const Vec2 size = glm::abs(Vec2(pose.axes[0]) * local.Size().x) + glm::abs(Vec2(pose.axes[1]) * local.Size().y);
+        // std::abs clears the sign bit, where glm::abs compares and branches.
+        const Vec2 across = Vec2(pose.axes[0]) * local.Size().x, up = Vec2(pose.axes[1]) * local.Size().y;
+        const Vec2 size{std::abs(across.x) + std::abs(up.x), std::abs(across.y) + std::abs(up.y)};
         return Bounds::Around(pose.Flat(local.Center()), size);
     }
 

@@ -8,8 +8,9 @@ Bounds SpriteRenderer::WorldBounds() const {
 }
 
 bool SpriteRenderer::MayShowIn(const Bounds& view) {
-    if (!sprite) return false;
-    shownRect = LocalRect();
+    const Sprite* look = sprite.Get();
+    if (!look) return false;
+    shownRect = RectOf(*look);
     shownPicture = Service<Clocks>().picture;
     // A flipped pose encloses the mirrored rectangle, to the bit, and nothing need be copied.
     Bounds rect = shownRect;
@@ -29,9 +30,9 @@ void SpriteRenderer::Draw(DrawList& list) {
     }
 }
 
-Bounds SpriteRenderer::LocalRect() const {
-    const Vec2 own = sprite->WorldSize();
-    return sprite->AroundPivot({size.x == 0 ? own.x : size.x, size.y == 0 ? own.y : size.y});
+Bounds SpriteRenderer::RectOf(const Sprite& look) const {
+    const Vec2 own = look.WorldSize();
+    return look.AroundPivot({size.x == 0 ? own.x : size.x, size.y == 0 ? own.y : size.y});
 }
 
 void SpriteRenderer::Flip(Pose& pose) const {

@@ -23,7 +23,8 @@ public:
 
 private:
     /// Before flipping.
-    Bounds LocalRect() const;
+    Bounds LocalRect() const { return RectOf(*sprite); }
+    Bounds RectOf(const Sprite& look) const;
     /// LocalRect as culling found it for the picture being drawn.
     Bounds ShownRect() const;
     void Flip(Pose& pose) const;

@@ -78,6 +78,7 @@ void Node::Reparent(Ref<Node> newParent, bool keepWorldPose) {
         for (int axis = 0; axis < 3; ++axis) {
             if (parentScale[axis] != 0) localScale[axis] = scale[axis] / parentScale[axis];
         }
+        ownStale = true;
     }
     Link(&target);
     MarkStale(staleOrigin | staleAxes);

@@ -225,6 +225,7 @@ private:
     void RecountHandlers();
     void NoteHandlers(size_t index, uint32_t handlers);
     void Refresh() const;
+    void LookAtOwnAxes() const;
     Vec3 BlendedPosition(float stepBlend, float frameBlend) const;
 
     // What drawing and moving read comes first, so that a node's pose takes few cache lines.
@@ -236,6 +237,11 @@ private:
     mutable bool plainAxes = true;   ///< The world axes are the identity, as those of most holders are.
     mutable bool drawnBlended = false;
     mutable bool drawnPlain = true;  ///< The drawn axes are the identity.
+    /// What drawing knows of its own rotation and scale, kept while they stay: whether they are yet to be looked at
+    /// again, whether they are neither turned nor scaled, and whether they are not turned.
+    mutable bool ownStale = true;
+    mutable bool ownPlain = true;
+    mutable bool ownUnturned = true;
     /// Which of its components hear of its moves, by their places. A move reads only those, not every component's
     /// class.
     uint16_t hearsMoves = 0;

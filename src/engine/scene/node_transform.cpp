@@ -16,19 +16,31 @@ glm::mat3 AxesOf(Quat rotation, Vec3 scale) {
     return axes;
 }
 
+const glm::mat3 identity(1);
+
+bool IsUnturned(Quat rotation) { return rotation == Quat(1, 0, 0, 0); }
+
 /// The same under a parent's axes, for drawing, where most nodes are not turned and hang under plain holders. The
-/// shortcuts differ from the full product at most in the sign of a zero, which no picture shows. `plain` tells whether
-/// the result is the identity. It is written in place, which spares copying the matrix through the stack.
-void DrawnAxes(const glm::mat3& above, bool abovePlain, Quat rotation, Vec3 scale, glm::mat3& axes, bool& plain) {
-    if (rotation == Quat(1, 0, 0, 0) && scale == Vec3(1)) {
+/// shortcuts differ from the full product at most in the sign of a zero, which no picture shows. `ownPlain` tells
+/// that the rotation is not turned and the scale is 1, `unturned` only the first; `plain` tells whether the result is
+/// the identity. It is written in place and column by column, which spares copying matrices through the stack.
+[[gnu::always_inline]] inline void DrawnAxes(const glm::mat3& above, bool abovePlain, Quat rotation, Vec3 scale,
+                                             bool ownPlain, bool unturned, glm::mat3& axes, bool& plain) {
+    if (ownPlain) {
         plain = abovePlain;
-        axes = abovePlain ? glm::mat3(1) : above;
+        const glm::mat3& from = abovePlain ? identity : above;
+        for (int axis = 0; axis < 3; ++axis) axes[axis] = from[axis];
         return;
     }
-    const glm::mat3 own = rotation == Quat(1, 0, 0, 0) ? glm::mat3(1) : glm::mat3_cast(rotation);
-    for (int axis = 0; axis < 3; ++axis) axes[axis] = own[axis] * scale[axis];
+    if (unturned) {
+        for (int axis = 0; axis < 3; ++axis) axes[axis] = identity[axis] * scale[axis];
+    } else {
+        const glm::mat3 own = glm::mat3_cast(rotation);
+        for (int axis = 0; axis < 3; ++axis) axes[axis] = own[axis] * scale[axis];
+    }
     if (!abovePlain) axes = above * axes;
-    plain = axes == glm::mat3(1);
+    // Scaled and not turned, under plain axes, is never the identity.
+    plain = !(abovePlain && unturned) && axes == identity;
 }
 
 uint32_t LatestTick(const Clocks& clocks, bool ofStep) { return ofStep ? clocks.step : clocks.frame; }
@@ -51,12 +63,14 @@ void Node::SetLocalRotation(Quat rotation) {
     if (rotation == localRotation) return;
     RememberMotion();
     localRotation = rotation;
+    ownStale = true;
     MarkStale(staleOrigin | staleAxes);
 }
 
 void Node::SetLocalScale(Vec3 scale) {
     if (scale == localScale) return;
     localScale = scale;
+    ownStale = true;
     MarkStale(staleOrigin | staleAxes);
 }
 
@@ -158,6 +172,12 @@ void Node::Snap() {
            Distance(motion.position, localPosition) <= longestGlide;
 }
 
+void Node::LookAtOwnAxes() const {
+    ownStale = false;
+    ownUnturned = IsUnturned(localRotation);
+    ownPlain = ownUnturned && localScale == Vec3(1);
+}
+
 Vec3 Node::BlendedPosition(float stepBlend, float frameBlend) const {
     return glm::mix(motion.position, localPosition, motion.inStep ? stepBlend : frameBlend);
 }
@@ -176,11 +196,21 @@ const Pose& Node::DrawnPose() const {
         drawnBlended = blends || parent->drawnBlended;
         if (drawnBlended) {
             const bool abovePlain = parent->drawnBlended ? parent->drawnPlain : parent->plainAxes;
-            const float blend = motion.inStep ? clocks.stepBlend : clocks.frameBlend;
-            const bool turns = blends && motion.rotation != localRotation;
-            const Quat rotation = turns ? BlendRotation(motion.rotation, localRotation, blend) : localRotation;
-            DrawnAxes(above.axes, abovePlain, rotation, localScale, drawn.axes, drawnPlain);
-            drawn.origin = above.Point(blends ? BlendedPosition(clocks.stepBlend, clocks.frameBlend) : localPosition);
+            if (blends && motion.rotation != localRotation) {
+                const float blend = motion.inStep ? clocks.stepBlend : clocks.frameBlend;
+                const Quat rotation = BlendRotation(motion.rotation, localRotation, blend);
+                const bool unturned = IsUnturned(rotation);
+                DrawnAxes(above.axes, abovePlain, rotation, localScale, unturned && localScale == Vec3(1), unturned,
+                          drawn.axes, drawnPlain);
+            } else {
+                // Most nodes drawn blended are the parts of something that moves, and keep their own axes.
+                if (ownStale) LookAtOwnAxes();
+                DrawnAxes(above.axes, abovePlain, localRotation, localScale, ownPlain, ownUnturned, drawn.axes,
+                          drawnPlain);
+            }
+            const Vec3 local = blends ? BlendedPosition(clocks.stepBlend, clocks.frameBlend) : localPosition;
+            // Under plain axes, as most are, the product would give the position itself but for the sign of a zero.
+            drawn.origin = abovePlain ? above.origin + local : above.Point(local);
         }
     }
     return drawnBlended ? drawn : WorldPose();
