@@ -15,7 +15,7 @@ struct Digger {
     bool goingHome = false;
     bool givenUpShaft = false;  ///< Under the truck lies what its tool cannot break.
     bool mazeSeen = false;      ///< From then on the cave's doorway is the first goal, until the cave is emptied.
-    int doorTries = 0;
+    int doorTries = 0;          ///< Ways into the maze that came to nothing.
 
     /// The stick for the next look, `seconds` of game time from now.
     Vec2 Steering(float seconds);

@@ -76,15 +76,16 @@ std::optional<Vec2> WayOutOfRoom();
 /// The shallowest chest of a blueprint not taken yet; the game marks the rooms of blueprints.
 std::optional<Vec2> Blueprint();
 
-/// The shown ore, nuggets and chests that the robot could fetch, nearest first, leaving out those given up.
 /// Whether the robot is within a few tiles of the maze, whose stone shows through the dark.
 bool MazeInSight();
 /// The doorway of the level's cave while the cave holds a chest not yet opened.
 std::optional<Vec2> CaveDoor();
-/// Whether a chest that has not been given up is in sight.
+/// Whether a chest is left that has not been given up; in a cave or a hidden room, one of its own.
 bool ChestsLeft(const std::vector<Vec2>& givenUp);
 /// Whether the point is one of those given up.
 bool GivenUp(Vec2 point, const std::vector<Vec2>& givenUp);
+/// The shown ore, nuggets and chests that the robot could fetch, nearest first, leaving out those given up; in a cave
+/// or a hidden room, only what lies in it.
 std::vector<Vec2> Finds(Vec2 from, const std::vector<Vec2>& givenUp);
 
 }  // namespace sight
