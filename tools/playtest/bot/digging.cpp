@@ -90,7 +90,7 @@ Vec2 Digger::Goal() {
 
 std::optional<Vec2> Digger::CaveAhead() {
     mazeSeen = mazeSeen || sight::MazeInSight();
-    const auto door = sight::CaveDoor();
+    auto door = sight::CaveDoor();
     if (!mazeSeen || !door || sight::WayOutOfRoom() || sight::GivenUp(*door, givenUp)) return {};
     return door;
 }

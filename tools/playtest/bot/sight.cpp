@@ -262,11 +262,11 @@ std::optional<Vec2> Blueprint() {
 }
 
 bool MazeInSight() {
-    const auto& level = NoiseMapReader::instance;
-    if (!level) return false;
+    if (!NoiseMapReader::instance) return false;
+    const NoiseMapReader& level = *NoiseMapReader::instance;
     const Vec2 robot = Robot();
-    return std::ranges::any_of(level->mazePointsList, [&](Vec2 cell) {
-        const Vec2 tile = level->GetPosByGlobalXY(cell.x, cell.y);
+    return std::ranges::any_of(level.mazePointsList, [&](Vec2 cell) {
+        const Vec2 tile = level.GetPosByGlobalXY(cell.x, cell.y);
         return std::max(std::abs(tile.x - robot.x), std::abs(tile.y - robot.y)) < mazeInSight;
     });
 }
