@@ -11,31 +11,32 @@
 /// The service that plays tweens. Game code uses tween.h instead.
 class Tweens {
 public:
+    /// Every frame reads the owner, the time, the flags and the property's object of every tween, the first 48 of its
+    /// 200 bytes, to know whether it runs and how far it is; the rest only of those that begin or run.
     struct State {
         Ref<Node> owner;
+        uint32_t epoch = 0;
+        float elapsed = 0;  ///< Negative during the delay.
         float seconds = 0;
+        Clock clock = Clock::Game;
+        bool begun = false;
+        bool over = false;
         /// What is changed: the property, unless there is a setter.
         Property property;
+        uint64_t id = 0;
         std::function<void(float)> setter;
         Vec4 from, to;
         /// A shake passes through these offsets, evenly spaced in time. `from` is then its rest, and `to` what it
         /// wrote.
         std::vector<Vec4> swings;
 
-        Clock clock = Clock::Game;
         Ease ease = Ease::OutQuad;
         int legs = 1;
         bool backAndForth = false;
         std::function<void()> then;
 
-        uint64_t id = 0;
-        uint32_t epoch = 0;
-        float elapsed = 0;  ///< Negative during the delay.
-        bool begun = false;
-        bool over = false;
-
         bool Running() const {
-            return !over && owner && !owner->Dying() && owner->Epoch() == epoch && (setter || property.object);
+            return !over && owner && !owner->Dying() && owner->Epoch() == epoch && (property.object || setter);
         }
     };
 

@@ -228,7 +228,8 @@ private:
     void LookAtOwnAxes() const;
     Vec3 BlendedPosition(float stepBlend, float frameBlend) const;
 
-    // What drawing and moving read comes first, so that a node's pose takes few cache lines.
+    // What drawing and moving read comes first, so that a node's pose takes few cache lines; so does `dying`, which
+    // every frame reads of the owner of each tween, delayed call and routine, and `epoch`, which a tween reads with it.
     Node* parent = nullptr;
     mutable uint32_t drawnPicture = 0;
     Layer layer;
@@ -242,10 +243,12 @@ private:
     mutable bool ownStale = true;
     mutable bool ownPlain = true;
     mutable bool ownUnturned = true;
+    bool dying = false;  ///< Its own destruction was asked for, or an ancestor's.
     /// Which of its components hear of its moves, by their places. A move reads only those, not every component's
     /// class.
     uint16_t hearsMoves = 0;
     uint32_t handled = 0;  ///< The steps and events that its components override.
+    uint32_t epoch = 0;
     std::vector<std::unique_ptr<Component>> components;
     // A move reads and writes the lines up to here, a pose that is asked for the first two.
     mutable Pose world;
@@ -259,9 +262,7 @@ private:
     bool activeSelf = true;
     bool active = false;
     bool doomed = false;  ///< Its own destruction was asked for.
-    bool dying = false;   ///< Its own, or an ancestor's.
     bool kept = false;
-    uint32_t epoch = 0;
     uint64_t destruction = 0;      ///< The timed destruction that counts.
     mutable Node* copy = nullptr;  ///< While the node is being cloned.
 
