@@ -2,6 +2,7 @@
 #include "game/core/flow/game_manager.h"
 #include "game/mining/chests/treasure_mineral.h"
 #include "game/mining/robot/miner_robot.h"
+#include "game/monsters/monster_manager.h"
 #include "game/progression/unlocks/blue_print_and_unlock_manager.h"
 #include "game/world/rooms/caves.h"
 #include "playtest/bot/digging.h"
@@ -12,31 +13,28 @@
 
 namespace {
 
-using BotCaveTest = GameTest;
-
-TEST_F(BotCaveTest, ACaveChestOutOfReachIsGivenUpForTheRun) {
-    options.seed = 3;
-    Start("Planet");
-    Play(R"(set DialogueCanvas.active false
-            until GameManager.thisGameState == TankMoving 8
-            set MonsterManager.monsterWaveTimePause true
-            set MonsterManager.monsterSpawnTimer -9999)");
-    // The trinket's chest sinks below the cave's floor, where no robot gets to it.
-    for (Ref<TreasureMineral> chest :
-         CaveManager::instance->currentCave->node->GetAllInChildren<TreasureMineral>(Inactive::Include))
-        if (chest->thisTreasureType == TreasureMineral::TreasureType::Trinket) chest->node->Move(Vec3(0, -4, 0));
-    int entries = 0;
-    bool inCave = false;
-    afterEachFrame.push_back([&] {
-        const bool now = GameManager::instance->minerInCave;
-        entries += now && !inCave;
-        inCave = now;
-    });
-
-    // Two trips of one run, each of at most a few minutes, from within sight of the maze: the first from above it, the
-    // second from its side.
+/// The first planet of seed 3, whose maze lies below (20.5, -57.5), with the waves held off.
+class BotCaveTest : public GameTest {
+protected:
     Digger digger;
-    const auto trip = [&](Vec3 from) {
+    int entries = 0;  ///< Into the cave.
+
+    void SetUp() override {
+        options.seed = 3;
+        Start("Planet");
+        Play(R"(set DialogueCanvas.active false
+                until GameManager.thisGameState == TankMoving 8
+                set MonsterManager.monsterWaveTimePause true
+                set MonsterManager.monsterSpawnTimer -9999)");
+        afterEachFrame.push_back([this, inCave = false]() mutable {
+            const bool now = GameManager::instance->minerInCave;
+            entries += now && !inCave;
+            inCave = now;
+        });
+    }
+
+    /// One trip of a run, of at most a few minutes, from that point in sight of the maze.
+    void Trip(Vec3 from) {
         digger.goingHome = false;
         Steer({0, -1});
         ASSERT_TRUE(Until(sight::RobotOut, 3));
@@ -51,12 +49,33 @@ TEST_F(BotCaveTest, ACaveChestOutOfReachIsGivenUpForTheRun) {
             Frames(framesALook);
         }
         Steer({});
-    };
-    trip({20.5f, -57.5f, 0});
+    }
+};
+
+TEST_F(BotCaveTest, ACaveChestOutOfReachIsGivenUpForTheRun) {
+    // The trinket's chest sinks below the cave's floor, where no robot gets to it.
+    for (Ref<TreasureMineral> chest :
+         CaveManager::instance->currentCave->node->GetAllInChildren<TreasureMineral>(Inactive::Include))
+        if (chest->thisTreasureType == TreasureMineral::TreasureType::Trinket) chest->node->Move(Vec3(0, -4, 0));
+    Trip({20.5f, -57.5f, 0});
     EXPECT_EQ(entries, 1);
     EXPECT_EQ(BluePrintAndUnlockManager::instance->miningToolDrillBluePrintGot, 1);
-    trip({5.5f, -66, 0});
+    Trip({5.5f, -66, 0});
     EXPECT_EQ(entries, 1) << "the robot went back into a cave that holds nothing it can reach";
+}
+
+TEST_F(BotCaveTest, TheWaveThatWaitsWhileTheRobotIsInTheCaveDoesNotHurryIt) {
+    // The countdown runs; once the robot is in the cave, where it stands, the wave is ten seconds away.
+    MonsterManager& monsters = *MonsterManager::instance;
+    monsters.monsterWaveTimePause = false;
+    afterEachFrame.push_back([&monsters] {
+        if (!GameManager::instance->minerInCave || monsters.monsterSpawnTimer >= 0) return;
+        monsters.monsterSpawnTimer = monsters.waveInterval - 10;
+    });
+    Trip({20.5f, -57.5f, 0});
+    EXPECT_EQ(entries, 1);
+    EXPECT_EQ(BluePrintAndUnlockManager::instance->firstPlanetTrinkGot, 1);
+    EXPECT_EQ(BluePrintAndUnlockManager::instance->miningToolDrillBluePrintGot, 1);
 }
 
 }  // namespace
