@@ -90,7 +90,7 @@ Vec2 Digger::Goal() {
 
 std::optional<Vec2> Digger::CaveAhead() {
     mazeSeen = mazeSeen || sight::MazeInSight();
-    auto door = sight::CaveDoor();
+    auto door = sight::CaveDoor(givenUp);
     if (!mazeSeen || !door || sight::WayOutOfRoom() || sight::GivenUp(*door, givenUp)) return {};
     return door;
 }
@@ -123,7 +123,7 @@ Vec2 Digger::Along(Vec2 goal, float seconds) {
 void Digger::GiveUp(Vec2 goal) {
     // A wall of the maze is no reason to leave it for good: the way in is tried from a few sides.
     way.clear();
-    const auto door = sight::CaveDoor();
+    const auto door = sight::CaveDoor(givenUp);
     if (door && Distance(*door, goal) < 1 && ++doorTries < doorPatience) return;
     if (!goingHome) givenUp.push_back(goal);
 }

@@ -271,12 +271,14 @@ bool MazeInSight() {
     });
 }
 
-std::optional<Vec2> CaveDoor() {
+std::optional<Vec2> CaveDoor(const std::vector<Vec2>& givenUp) {
     const auto& caves = CaveManager::instance;
     if (!caves || !caves->currentCave) return {};
     const Node& cave = *caves->currentCave->node;
-    const auto shut = [](const auto& chests) {
-        return std::ranges::any_of(chests, [](auto chest) { return !chest->got; });
+    // A chest given up in there, out of reach, is no reason to go back.
+    const auto shut = [&](const auto& chests) {
+        return std::ranges::any_of(
+            chests, [&](auto chest) { return !chest->got && !GivenUp(Vec2(chest->Position()), givenUp); });
     };
     if (!shut(cave.GetAllInChildren<TreasureBox>(Inactive::Include)) &&
         !shut(cave.GetAllInChildren<TreasureMineral>(Inactive::Include)))

@@ -78,8 +78,8 @@ std::optional<Vec2> Blueprint();
 
 /// Whether the robot is within a few tiles of the maze, whose stone shows through the dark.
 bool MazeInSight();
-/// The doorway of the level's cave while the cave holds a chest not yet opened.
-std::optional<Vec2> CaveDoor();
+/// The doorway of the level's cave while the cave holds a chest not yet opened nor given up.
+std::optional<Vec2> CaveDoor(const std::vector<Vec2>& givenUp);
 /// Whether a chest is left that has not been given up; in a cave or a hidden room, one of its own.
 bool ChestsLeft(const std::vector<Vec2>& givenUp);
 /// Whether the point is one of those given up.

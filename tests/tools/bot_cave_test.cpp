@@ -1,0 +1,81 @@
+#include "engine/scene/time.h"
+#include "game/core/flow/game_manager.h"
+#include "game/mining/chests/treasure_mineral.h"
+#include "game/mining/robot/miner_robot.h"
+#include "game/monsters/monster_manager.h"
+#include "game/progression/unlocks/blue_print_and_unlock_manager.h"
+#include "game/world/rooms/caves.h"
+#include "playtest/bot/digging.h"
+#include "playtest/bot/hands.h"
+#include "playtest/bot/panels.h"
+#include "playtest/bot/sight.h"
+#include "support/game_test.h"
+
+namespace {
+
+/// The first planet of seed 3, whose maze lies below (20.5, -57.5), with the waves held off.
+class BotCaveTest : public GameTest {
+protected:
+    Digger digger;
+    int entries = 0;  ///< Into the cave.
+
+    void SetUp() override {
+        options.seed = 3;
+        Start("Planet");
+        Play(R"(set DialogueCanvas.active false
+                until GameManager.thisGameState == TankMoving 8
+                set MonsterManager.monsterWaveTimePause true
+                set MonsterManager.monsterSpawnTimer -9999)");
+        afterEachFrame.push_back([this, inCave = false]() mutable {
+            const bool now = GameManager::instance->minerInCave;
+            entries += now && !inCave;
+            inCave = now;
+        });
+    }
+
+    /// One trip of a run, of at most a few minutes, from that point in sight of the maze.
+    void Trip(Vec3 from) {
+        digger.goingHome = false;
+        Steer({0, -1});
+        ASSERT_TRUE(Until(sight::RobotOut, 3));
+        MinerRobot::instance->SetPosition(from);
+        const double began = Time::Now();
+        HeldAnswers held;
+        while (sight::RobotOut()) {
+            ASSERT_LT(Time::Now() - began, 400);
+            if (held.Answer(*this, sight::Held())) continue;
+            digger.goingHome = digger.goingHome || Time::Now() - began > 200;
+            Steer(digger.Steering(framesALook * Time::Delta()));
+            Frames(framesALook);
+        }
+        Steer({});
+    }
+};
+
+TEST_F(BotCaveTest, ACaveChestOutOfReachIsGivenUpForTheRun) {
+    // The trinket's chest sinks below the cave's floor, where no robot gets to it.
+    for (Ref<TreasureMineral> chest :
+         CaveManager::instance->currentCave->node->GetAllInChildren<TreasureMineral>(Inactive::Include))
+        if (chest->thisTreasureType == TreasureMineral::TreasureType::Trinket) chest->node->Move(Vec3(0, -4, 0));
+    Trip({20.5f, -57.5f, 0});
+    EXPECT_EQ(entries, 1);
+    EXPECT_EQ(BluePrintAndUnlockManager::instance->miningToolDrillBluePrintGot, 1);
+    Trip({5.5f, -66, 0});
+    EXPECT_EQ(entries, 1) << "the robot went back into a cave that holds nothing it can reach";
+}
+
+TEST_F(BotCaveTest, TheWaveThatWaitsWhileTheRobotIsInTheCaveDoesNotHurryIt) {
+    // The countdown runs; once the robot is in the cave, where it stands, the wave is ten seconds away.
+    MonsterManager& monsters = *MonsterManager::instance;
+    monsters.monsterWaveTimePause = false;
+    afterEachFrame.push_back([&monsters] {
+        if (!GameManager::instance->minerInCave || monsters.monsterSpawnTimer >= 0) return;
+        monsters.monsterSpawnTimer = monsters.waveInterval - 10;
+    });
+    Trip({20.5f, -57.5f, 0});
+    EXPECT_EQ(entries, 1);
+    EXPECT_EQ(BluePrintAndUnlockManager::instance->firstPlanetTrinkGot, 1);
+    EXPECT_EQ(BluePrintAndUnlockManager::instance->miningToolDrillBluePrintGot, 1);
+}
+
+}  // namespace
