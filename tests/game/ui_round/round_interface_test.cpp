@@ -1,3 +1,6 @@
+#include <array>
+#include <span>
+
 #include "engine/render/camera.h"
 #include "engine/render/screen.h"
 #include "engine/render/sprite_renderer.h"
@@ -7,11 +10,13 @@
 #include "game/core/camera/main_cam.h"
 #include "game/core/data/device_data_so.h"
 #include "game/core/data/dialogue_content_so.h"
+#include "game/core/data/relic_data_so.h"
 #include "game/core/flow/game_manager.h"
 #include "game/core/levels/run_holders.h"
 #include "game/core/settings/debug_manager.h"
 #include "game/mining/devices/devices_manager.h"
 #include "game/progression/money/money_manager.h"
+#include "game/progression/relics/relic_manager.h"
 #include "game/progression/unlocks/blue_print_and_unlock_manager.h"
 #include "game/progression/unlocks/relic_unlock_manager.h"
 #include "game/truck/abilities/truck_ability_data_manager.h"
@@ -34,6 +39,7 @@
 #include "game/ui_round/hud/small_panels.h"
 #include "game/ui_round/hud/tiles_map_panel.h"
 #include "game/ui_round/hud/weapons_damage_statistics_panel.h"
+#include "game/ui_round/relics/relic_display_panel.h"
 #include "game/ui_round/relics/scroll_panel.h"
 #include "game/ui_round/tutorial/tip_container.h"
 #include "game/ui_round/wave_map/wave_map_canvas.h"
@@ -286,13 +292,16 @@ TEST_F(TouchInterface, EveryButtonOfThePauseWindowAndItsOptionsIsAThumbWide) {
     }
 }
 
-/// An upright screen at launch, and the size it has once the test begins: a window may be resized in between.
+/// An upright screen at launch, and the size it has once the test begins: a window may be resized in between. The
+/// damage meter holds as many weapons as the screen has room for beside all the ability slots a truck can hold.
 struct PhoneScreen {
     Vec2 launched, shown;
+    int weapons = 4;
 };
 
 void PrintTo(const PhoneScreen& screen, std::ostream* out) {
-    *out << fmt::format("{}x{} then {}x{}", screen.launched.x, screen.launched.y, screen.shown.x, screen.shown.y);
+    *out << fmt::format("{}x{} then {}x{}, {} weapons", screen.launched.x, screen.launched.y, screen.shown.x,
+                        screen.shown.y, screen.weapons);
 }
 
 /// The touch layout on a shorter and a taller upright phone, and on a window widened after launch.
@@ -320,43 +329,77 @@ protected:
     }
 };
 
-TEST_P(TouchInterfaceAtSize, TheMostSlotsATruckHoldsStayOnTheScreenAThumbWideAndClearOfEverythingElse) {
+TEST_P(TouchInterfaceAtSize, ALateRunsPanelsStayOnTheScreenAndClearOfEachOtherTheTruckAndTheStick) {
     TruckAbilityDataManager& abilities = *TruckAbilityDataManager::instance;
     for (const auto& ability : abilities.GetTargetTruckAbilityDataSOs(100)) abilities.GetTruckAbility(ability);
     for (const auto& device : LoadAll<DeviceDataSO>("DeviceDatas"))
         DevicesManager::instance->UnlockedNewDevice(device->deviceName);
     for (const char* scroll : {"life", "upgradeAllLevel", "power"}) ScrollDataManager::instance->AddScroll(scroll);
+    const auto relics = LoadAll<RelicDataSO>("RelicDatas/0_normal");
+    for (const auto& relic : std::span(relics).first(20)) RelicManager::instance->AddRelic(relic->relicName);
     WeaponsDamageStatisticsPanel& meter = *WeaponsDamageStatisticsPanel::instance;
     if (!meter.showStatistics) meter.ShowOrHideStatisticsButtonClick();
-    for (const char* weapon : {"gunDamageTotal", "laserDamageTotal", "missileDamageTotal"})
-        meter.UpdateSingleWeaponDamage(weapon, 100, 10, 0.5f);
+    const auto weapons = std::to_array({"gun", "laser", "missile", "sniper", "teslaTower", "flameThrower"});
+    for (const char* weapon : std::span(weapons).first(GetParam().weapons))
+        meter.UpdateSingleWeaponDamage(std::string(weapon) + "DamageTotal", 100, 10, 0.5f);
     Service<Screen>().size = GetParam().shown;
     Frames(2);
     const auto& slots = AbilityPanel::instance->containerList;
     ASSERT_EQ(slots.size(), 15u) << "the truck's own ability, the six any truck may take and the eight devices pressed";
     ASSERT_EQ(ScrollPanel::instance->containerList.size(), 3u);
-    ASSERT_EQ(meter.weaponDamageSingleStatisticsContainerList.size(), 3u);
+    ASSERT_EQ(RelicDisplayPanel::instance->containerList.size(), 20u);
+    const auto& rows = meter.weaponDamageSingleStatisticsContainerList;
+    ASSERT_EQ(std::ssize(rows), GetParam().weapons);
 
     const Bounds screen{{0, 0}, GetParam().shown}, stick = ScreenBounds(*MobileCanvas::instance->joystickRoot);
     const Bounds scrolls = ScreenBounds(*ScrollPanel::instance->node);
-    const auto hint = EffectCanvas::instance->ShowTipMidDown("Push down to let the robot out.");
+    const Bounds relicIcons = ScreenBounds(*RelicDisplayPanel::instance->node);
+    const Bounds meterButtons = ScreenBounds(*meter.showOrHideStatisticsButton->node);
+    // Two hints at once, as when the robot may first be let out just as the first wave ends.
+    const std::vector hints = {EffectCanvas::instance->ShowTipMidDown("Push down to let the robot out."),
+                               EffectCanvas::instance->ShowTipMidDown("Between waves, Return flies you home.")};
     const auto expectClear = [&](const char* moment) {
         SCOPED_TRACE(moment);
         const Bounds truck = TruckOnScreen();
+        const auto expectOnScreen = [&](const Bounds& bounds, const std::string& name) {
+            EXPECT_TRUE(screen.Contains(bounds.min) && screen.Contains(bounds.max)) << name;
+        };
+        for (const Bounds& panel : {scrolls, relicIcons, meterButtons}) {
+            expectOnScreen(panel, "a panel at the top");
+            EXPECT_FALSE(panel.Overlaps(truck));
+        }
+        EXPECT_FALSE(relicIcons.Overlaps(meterButtons)) << "the relics and the damage meter's buttons";
+        std::vector<Bounds> cards;
+        for (const auto& hint : hints) {
+            ASSERT_TRUE(hint);
+            const Bounds card = ScreenBounds(*hint->node);
+            expectOnScreen(card, "a hint");
+            EXPECT_FALSE(card.Overlaps(truck)) << "a hint";
+            for (const Bounds& other : cards) EXPECT_FALSE(card.Overlaps(other)) << "two hints";
+            cards.push_back(card);
+        }
+        std::vector<std::pair<std::string, Bounds>> meterRows;
+        for (const auto& row : rows) {
+            const Bounds bounds = ScreenBounds(*row->node);
+            const std::string& name = row->currentWeaponName;
+            expectOnScreen(bounds, name);
+            for (const Bounds& other : {stick, truck, scrolls, relicIcons, meterButtons})
+                EXPECT_FALSE(bounds.Overlaps(other)) << name;
+            for (const Bounds& card : cards) EXPECT_FALSE(bounds.Overlaps(card)) << name << " and a hint";
+            meterRows.emplace_back(name, bounds);
+        }
         Bounds all{Vec2(1e9f), Vec2(-1e9f)};
         for (const auto& slot : slots) {
             const Bounds bounds = ScreenBounds(*slot->node);
             all = {glm::min(all.min, bounds.min), glm::max(all.max, bounds.max)};
-            const std::string name = slot->abilityKeyText->text;
-            EXPECT_TRUE(screen.Contains(bounds.min) && screen.Contains(bounds.max)) << name;
+            const std::string name = "slot " + slot->abilityKeyText->text;
+            expectOnScreen(bounds, name);
             EXPECT_GE(std::min(bounds.Size().x, bounds.Size().y), 100) << name;
-            for (const Bounds& other : {stick, truck, scrolls}) EXPECT_FALSE(bounds.Overlaps(other)) << name;
-            for (const auto& row : meter.weaponDamageSingleStatisticsContainerList)
-                EXPECT_FALSE(bounds.Overlaps(ScreenBounds(*row->node))) << name << " under " << row->currentWeaponName;
-            ASSERT_TRUE(hint);
-            EXPECT_FALSE(bounds.Overlaps(ScreenBounds(*hint->node))) << name;
+            for (const Bounds& other : {stick, truck, scrolls, relicIcons, meterButtons})
+                EXPECT_FALSE(bounds.Overlaps(other)) << name;
+            for (const auto& [other, box] : meterRows) EXPECT_FALSE(bounds.Overlaps(box)) << name << " under " << other;
+            for (const Bounds& card : cards) EXPECT_FALSE(bounds.Overlaps(card)) << name << " and a hint";
         }
-        EXPECT_FALSE(ScreenBounds(*hint->node).Overlaps(truck)) << "the hint";
         // The outer columns stand as far from the screen's sides as the slots stand from each other.
         const float between = ScreenBounds(*slots[0]->node).min.x - ScreenBounds(*slots[1]->node).max.x;
         EXPECT_NEAR(all.min.x - screen.min.x, between, 1);
@@ -371,7 +414,7 @@ TEST_P(TouchInterfaceAtSize, TheMostSlotsATruckHoldsStayOnTheScreenAThumbWideAnd
 
 INSTANTIATE_TEST_SUITE_P(Phones, TouchInterfaceAtSize,
                          testing::Values(PhoneScreen{{1080, 1920}, {1080, 1920}},
-                                         PhoneScreen{{1080, 2340}, {1080, 2340}},
+                                         PhoneScreen{{1080, 2340}, {1080, 2340}, 6},
                                          PhoneScreen{{1080, 1920}, {1200, 1920}}),
                          [](const auto& info) {
                              const PhoneScreen& size = info.param;

@@ -20,7 +20,7 @@
 COMPONENT(EffectCanvas, Component,
           FIELDS(canSpawnHittedEffect, descriptionPanel, relicForWeaponDetailPanel, descriptionTitleText,
                  descriptiobDescriptionText, upgradeIntroductionPanel, controllerSelectPanel, tipsRootPanel,
-                 tipsContainerList, truckScreenPos, truckPosIconImage, enterCaveMask),
+                 tipsContainerList, truckScreenPos, truckPosIconImage, enterCaveMask, tipStacking),
           OPERATIONS(ShowDescriptionPanel, HideDescriptionPanel, ShowUpgradeIntroductionPanel,
                      ShowRelicForWeaponDetailPanel, SpawnTruckHittedEffectMask, EnterCaveMaskFadeIn,
                      EnterCaveMaskFadeOut));
@@ -30,7 +30,6 @@ namespace {
 constexpr float tooltipSeconds = 0.15f;
 constexpr float screenMargin = 12;
 constexpr float markerInset = 30;  ///< Pixels, toward the robot.
-constexpr float tipStacking = 200;
 constexpr float highlightPadding = 24;
 
 /// Ends the panel a line below its text, which hangs from its top and grows.

@@ -29,6 +29,7 @@ public:
     Vec2 truckScreenPos;
     Ref<Image> truckPosIconImage;
     Ref<Image> enterCaveMask;
+    float tipStacking = 200;  ///< How far a hint card stands above the one shown before it; below it if negative.
 
     void OnCreate() override;
     void OnStart() override { HideDescriptionPanelFast(); }
@@ -55,8 +56,9 @@ public:
     Ref<AddMoneyUIEffect> SpawnNewAddMoneyUIEffect();
     Ref<AddMoneyUIEffect> SpawnNewAddDiamondUIEffect();
 
-    /// A hint card at the bottom middle, above those already there. Its skip key is "space", "wasd" or none; `next`
-    /// names the tip manager's operation that shows the hint after it; `highlight`, if any, is framed until it goes.
+    /// A hint card at the bottom middle, stacked on those already there. Its skip key is "space", "wasd" or none;
+    /// `next` names the tip manager's operation that shows the hint after it; `highlight`, if any, is framed until it
+    /// goes.
     Ref<TipContainer> ShowTipMidDown(const std::string& text, std::string_view skipKey = {}, std::string_view next = {},
                                      Ref<Node> highlight = {});
     void TipContainerFadeOut(Ref<TipContainer> tipContainer) { std::erase(tipsContainerList, tipContainer); }
