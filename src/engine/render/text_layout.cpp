@@ -21,6 +21,8 @@ bool CanBreakBetween(char32_t before, char32_t after) {
     if (IsBlank(after)) return false;
     if (IsBlank(before)) return true;
     if (neverFirst.find(after) != neverFirst.npos || neverLast.find(before) != neverLast.npos) return false;
+    // Brackets in a row, as in a price with its discounts, 207(-4)(-50%), part between them.
+    if (before == ')' && after == '(') return true;
     return IsIdeographic(before) || IsIdeographic(after) || (before == '-' && after >= 'A');
 }
 
