@@ -88,7 +88,8 @@ bool Fits(const Paragraph& paragraph, Vec2 box) {
 }
 
 TextLayout Place(const Paragraph& paragraph, const TextStyle& style, Vec2 box, float scale) {
-    TextLayout layout{{}, paragraph.size * scale, style.size * scale, int(paragraph.lines.size())};
+    TextLayout layout{
+        {}, paragraph.size * scale, style.size * scale, int(paragraph.lines.size()), paragraph.splitsWord};
     const Vec2 anchor = AnchorPoint(style.anchor);
     float top = layout.size.y + (box.y - layout.size.y) * anchor.y;
     for (const Line& line : paragraph.lines) {
