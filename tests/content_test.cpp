@@ -154,6 +154,7 @@ TEST_F(Content, NoLabelLeavesItsBoxOrTheScreenInEitherLanguageOrLayout) {
                     // A label that grows to its words does so at the next layout, also in a panel yet to open.
                     text->Arrange();
                     EXPECT_FALSE(text->Overflows()) << text->node->Path() << ": " << text->Shown();
+                    EXPECT_FALSE(text->Layout().splitsWord) << "a word broken in " << text->node->Path();
                 }
                 const Bounds screen{{0, 0}, Screen::Size()};
                 for (const auto& text : Service<Ui>().VisibleTexts()) {

@@ -21,6 +21,8 @@ bool CanBreakBetween(char32_t before, char32_t after) {
     if (IsBlank(after)) return false;
     if (IsBlank(before)) return true;
     if (neverFirst.find(after) != neverFirst.npos || neverLast.find(before) != neverLast.npos) return false;
+    // Brackets in a row, as in a price with its discounts, 207(-4)(-50%), part between them.
+    if (before == ')' && after == '(') return true;
     return IsIdeographic(before) || IsIdeographic(after) || (before == '-' && after >= 'A');
 }
 
@@ -86,7 +88,8 @@ bool Fits(const Paragraph& paragraph, Vec2 box) {
 }
 
 TextLayout Place(const Paragraph& paragraph, const TextStyle& style, Vec2 box, float scale) {
-    TextLayout layout{{}, paragraph.size * scale, style.size * scale, int(paragraph.lines.size())};
+    TextLayout layout{
+        {}, paragraph.size * scale, style.size * scale, int(paragraph.lines.size()), paragraph.splitsWord};
     const Vec2 anchor = AnchorPoint(style.anchor);
     float top = layout.size.y + (box.y - layout.size.y) * anchor.y;
     for (const Line& line : paragraph.lines) {

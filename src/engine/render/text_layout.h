@@ -39,6 +39,7 @@ struct TextLayout {
     Vec2 size{0, 0};                  ///< Of the text itself, which may overflow the box.
     float fontSize = 0;               ///< After shrinking.
     int lineCount = 0;
+    bool splitsWord = false;  ///< A word too long for the box was broken inside itself.
 };
 
 /// Sets UTF-8 text with `<b>`, `<size=N>`, `<size=N%>` and `<color=#rrggbb[aa] or name>` tags; any other `<` is

@@ -34,6 +34,7 @@ TEST_F(TextLayoutTest, BreaksLinesWhereAReaderWould) {
         {"挖掘金矿和钻石", "挖掘金", {3, 3, 1}},
         {"挖掘金，钻石", "挖掘金", {2, 3, 1}},  // A comma never starts a line.
         {"伤害+25%", "伤害+2", {2, 4}},
+        {"207(-4)(-50%)", "207(-4)(-5", {7, 6}},  // A price's discounts part between their brackets.
     };
     for (const auto& [text, widthOf, lines] : cases) {
         EXPECT_EQ(LineLengths(LayOutText(text, {}, {WidthOf(widthOf), 0})), lines) << text << " in " << widthOf;

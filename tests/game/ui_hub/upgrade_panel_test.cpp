@@ -32,7 +32,7 @@ protected:
         Wait(0.5f);
     }
 
-    /// Opens every page in both languages, and fails on a text that does not fit.
+    /// Opens every page in both languages, and fails on a text that does not fit or a price broken inside a figure.
     void LeafThroughAllPages() {
         for (auto language : {LocalisationSystem::Language::English, LocalisationSystem::Language::Chinese}) {
             LocalisationSystem::instance->SetLanguage(language);
@@ -43,6 +43,10 @@ protected:
                 EXPECT_LE(Panel().upgradeContainerList.size(), 5u) << page->pageName;
                 for (auto text : Panel().node->GetAllInChildren<Text>())
                     EXPECT_FALSE(text->Overflows()) << text->Shown();
+                for (auto row : Panel().upgradeContainerList) {
+                    Text& price = *row->normalDiamondPriceContainer->GetInChildren<Text>();
+                    EXPECT_FALSE(price.Layout().splitsWord) << price.Shown();
+                }
             }
         }
     }
@@ -75,6 +79,20 @@ TEST_F(UpgradePanelTest, EveryPageFitsInBothLanguagesAndBothPanels) {
     Start("Space");
     Wait(1);
     ClickNode("buttonsPanel/upgrade");
+    LeafThroughAllPages();
+}
+
+TEST_F(UpgradePanelTest, LateInACampaignEveryPriceWithItsDiscountsFitsItsBadge) {
+    // Levels bought make prices of three figures, and a run's discounts add their marks: 207(-4)(-50%).
+    DataManager& tables = *DataManager::instance;
+    for (auto page : LoadAll<UpgradePanelDataSO>("UpgradeDataPanelSO")) {
+        for (const UpgradeSingleData& row : page->upgrades) {
+            for (int i = 0; i < 6; ++i) tables.UpdateLevel(page->StemOf(row) + "Level");
+        }
+    }
+    for (int i = 0; i < 4; ++i) tables.UpdateLevel("truckUpgradePriceReduceLevel");
+    RelicManager::instance->discountTodayThisWaveActive = true;
+    Open();
     LeafThroughAllPages();
 }
 
