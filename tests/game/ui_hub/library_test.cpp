@@ -75,24 +75,6 @@ TEST_F(LibraryTest, WeaponsAreGroupedByGradeUnderHeadingsOnAnyScreen) {
     }
 }
 
-TEST_F(LibraryTest, TheWeaponsScrollNoFurtherThanTheirFirstAndLastRows) {
-    for (Vec2 size : {Vec2(1920, 1080), Vec2(1280, 800)}) {
-        options.screenSize = size;
-        Start("Space");
-        WeaponsDataFixPanel& panel = OpenWeapons();
-        const Bounds view = ScreenBounds(*panel.containersRoot->Parent());
-        const float top = panel.containersRoot->Position().y;
-        for (int i = 0; i < 30; ++i) panel.PageDownButton();
-        Wait(0.5f);
-        const Bounds last = ScreenBounds(*panel.containerList.back()->node);
-        EXPECT_TRUE(view.Contains(last.min) && view.Contains(last.max)) << size.x;
-        // Back up, and no further than the first row.
-        for (int i = 0; i < 30; ++i) panel.PageUpButton();
-        Wait(0.5f);
-        EXPECT_NEAR(panel.containersRoot->Position().y, top, 0.5f) << size.x;
-    }
-}
-
 TEST_F(LibraryTest, ALockedWeaponShowsNothingButItsShape) {
     BluePrintAndUnlockManager::instance->weaponLaserBluePrintGot = 0;
     BluePrintAndUnlockManager::instance->weaponGunBluePrintGot = 1;

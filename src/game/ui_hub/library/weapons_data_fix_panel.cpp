@@ -1,7 +1,5 @@
 #include "game/ui_hub/library/weapons_data_fix_panel.h"
 
-#include <algorithm>
-
 #include "engine/anim/tween.h"
 #include "engine/assets/resources.h"
 #include "engine/base/text.h"
@@ -44,7 +42,6 @@ constexpr Color lockedCardColor{0.25f, 0.25f, 0.25f, 1};
 /// Our weapon icons are drawn at card size, so the card shows them as they are.
 constexpr float iconScale = 1;
 constexpr float scrollSeconds = 0.2f;
-constexpr float scrollMargin = 12;  ///< Under the last row when the content is scrolled to its end.
 
 WeaponsDataFixManager& FixManager() {
     if (!WeaponsDataFixManager::instance) WeaponsDataFixManager::instance = FindInScene<WeaponsDataFixManager>();
@@ -135,7 +132,6 @@ void WeaponsDataFixPanel::OnStart() {
     distanceHorizontal *= fixer;
     distanceVertical *= fixer;
     singleMoveDistanceVertical *= fixer;
-    scrollTop = containersRoot->LocalPosition().y;
     SpawnContainers();
 }
 
@@ -190,12 +186,6 @@ void WeaponsDataFixPanel::SpawnContainers() {
         }
         previous = weapon->thisWeaponLevel;
     }
-    // The cards stand in the content's own units, the view's too.
-    const float cardHalf = containerPrefab->Get<RectTransform>()->Size().y / 2;
-    float lowest = 0;
-    for (auto card : containerList) lowest = std::min(lowest, card->node->LocalPosition().y - cardHalf);
-    const float viewFoot = -containersRoot->Parent()->Get<RectTransform>()->Size().y / 2 + scrollMargin;
-    scrollBottom = scrollTop + std::max(0.f, viewFoot - lowest);
     containerPrefab->SetActive(false);
     constexpr std::string_view headings[] = {"normalWeapon", "advancedWeapon", "legendWeapon"};
     for (size_t i = 0; i < std::min(separatersList.size(), std::size(headings)); ++i) {
@@ -210,6 +200,6 @@ void WeaponsDataFixPanel::PageDownButton() { Scroll(singleMoveDistanceVertical);
 void WeaponsDataFixPanel::Scroll(float pixels) {
     // Steps add up even while the last one is still gliding.
     if (!scrollTween.Running()) scrolledY = containersRoot->LocalPosition().y;
-    scrolledY = std::clamp(scrolledY + pixels / containersRoot->Parent()->WorldScale().y, scrollTop, scrollBottom);
+    scrolledY += pixels / containersRoot->Parent()->WorldScale().y;
     scrollTween = TweenLocalMoveY(containersRoot, scrolledY, scrollSeconds).RealTime();
 }

@@ -79,7 +79,5 @@ private:
     void Scroll(float pixels);
 
     float scrolledY = 0;  ///< Where the content glides to.
-    /// How far the content may glide: from where it starts to where the last row stands at the view's foot.
-    float scrollTop = 0, scrollBottom = 0;
     Tween scrollTween;
 };
