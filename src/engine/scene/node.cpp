@@ -1,81 +1,14 @@
 #include "engine/scene/node.h"
 
-#include <cstdlib>
-#include <mutex>
-#include <new>
-
+#include "engine/base/line_slots.h"
 #include "engine/scene/scene.h"
 #include "engine/scene/scheduler.h"
 
 STRUCT(Node);
 
-namespace {
+void* Node::operator new(size_t size) { return LineSlots::Take(size); }
 
-/// Room for nodes, in blocks that are kept for the rest of the run: a node made takes the room of the one destroyed
-/// last, or else the next in the newest block, so that the nodes made together, such as a monster's, lie together.
-class NodeRoom {
-public:
-    static constexpr size_t line = 64;
-    static constexpr size_t slot = (sizeof(Node) + line - 1) / line * line;
-
-    void* Take() {
-        const std::scoped_lock lock(mutex);
-        if (!free) Grow();
-        return std::exchange(free, free->next);
-    }
-
-    void Give(void* place) {
-        const std::scoped_lock lock(mutex);
-        free = new (place) Free{free};
-    }
-
-private:
-    struct Free {
-        Free* next;
-    };
-    static constexpr size_t perBlock = 128;
-
-    void Grow() {
-        auto* const block = static_cast<std::byte*>(std::aligned_alloc(line, slot * perBlock));
-        if (!block) throw std::bad_alloc();
-        for (size_t i = perBlock; i-- > 0;) free = new (block + i * slot) Free{free};
-    }
-
-    std::mutex mutex;
-    Free* free = nullptr;
-};
-
-/// Never destroyed, so that nodes may outlive the other statics.
-NodeRoom& Room() {
-    static NodeRoom& room = *new NodeRoom;
-    return room;
-}
-
-// The address sanitizer sees a use after free only in memory of its own.
-#if defined(__SANITIZE_ADDRESS__)
-constexpr bool ownRoom = false;
-#elif defined(__has_feature)
-#if __has_feature(address_sanitizer)
-constexpr bool ownRoom = false;
-#else
-constexpr bool ownRoom = true;
-#endif
-#else
-constexpr bool ownRoom = true;
-#endif
-
-}  // namespace
-
-// Node is final, so every size asked for is its own.
-void* Node::operator new(size_t size) {
-    return ownRoom ? Room().Take() : ::operator new(size, std::align_val_t(NodeRoom::line));
-}
-
-void Node::operator delete(void* place) noexcept {
-    if (!place) return;
-    if (ownRoom) return Room().Give(place);
-    ::operator delete(place, std::align_val_t(NodeRoom::line));
-}
+void Node::operator delete(void* place, size_t size) noexcept { LineSlots::Give(place, size); }
 
 Node::Node() { classInfo = &ClassOf<Node>(); }
 

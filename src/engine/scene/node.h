@@ -21,10 +21,10 @@ public:
 
     ~Node() override;
 
-    /// Nodes are kept together in blocks of their own, each at the start of a cache line: what a pose needs then takes
-    /// four lines, the four that drawing fetches ahead, and the nodes that a picture visits lie on few pages.
+    /// Each node starts a cache line, in blocks of nodes (LineSlots): what a pose needs then takes four lines, the
+    /// four that drawing fetches ahead, and the nodes that a picture visits lie on few pages.
     static void* operator new(size_t size);
-    static void operator delete(void* place) noexcept;
+    static void operator delete(void* place, size_t size) noexcept;
 
     /// "Canvas/panel/title"
     std::string Path() const;
