@@ -1,11 +1,16 @@
 #include "engine/render/renderer.h"
 
+#include "engine/base/line_slots.h"
 #include "engine/render/graphics.h"
 #include "engine/render/material.h"
 
 COMPONENT(Renderer, Component, FIELDS(color, order, material, mask));
 
 Renderer::Renderer() : serial(Service<Graphics>().NextSerial()) {}
+
+void* Renderer::operator new(size_t size) { return LineSlots::Take(size); }
+
+void Renderer::operator delete(void* place, size_t size) noexcept { LineSlots::Give(place, size); }
 
 void Renderer::OnEnable() { SetListed(true); }
 

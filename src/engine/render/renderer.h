@@ -17,6 +17,11 @@ public:
 
     Renderer();
 
+    /// Each renderer starts a cache line, in blocks of renderers of its size (LineSlots), so that those that a
+    /// picture visits lie on few pages and the lines fetched ahead of each are its first.
+    static void* operator new(size_t size);
+    static void operator delete(void* place, size_t size) noexcept;
+
     void OnEnable() override;
     void OnDisable() override;
     Color GetTint() const override { return color; }

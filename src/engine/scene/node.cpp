@@ -1,9 +1,14 @@
 #include "engine/scene/node.h"
 
+#include "engine/base/line_slots.h"
 #include "engine/scene/scene.h"
 #include "engine/scene/scheduler.h"
 
 STRUCT(Node);
+
+void* Node::operator new(size_t size) { return LineSlots::Take(size); }
+
+void Node::operator delete(void* place, size_t size) noexcept { LineSlots::Give(place, size); }
 
 Node::Node() { classInfo = &ClassOf<Node>(); }
 

@@ -21,6 +21,11 @@ public:
 
     ~Node() override;
 
+    /// Each node starts a cache line, in blocks of nodes (LineSlots): what a pose needs then takes four lines, the
+    /// four that drawing fetches ahead, and the nodes that a picture visits lie on few pages.
+    static void* operator new(size_t size);
+    static void operator delete(void* place, size_t size) noexcept;
+
     /// "Canvas/panel/title"
     std::string Path() const;
     Layer GetLayer() const { return layer; }
@@ -247,7 +252,6 @@ private:
     /// Which of its components hear of its moves, by their places. A move reads only those, not every component's
     /// class.
     uint16_t hearsMoves = 0;
-    uint32_t handled = 0;  ///< The steps and events that its components override.
     uint32_t epoch = 0;
     std::vector<std::unique_ptr<Component>> components;
     // A move reads and writes the lines up to here, a pose that is asked for the first two.
@@ -257,6 +261,8 @@ private:
     Quat localRotation{1, 0, 0, 0};
     Vec3 localScale{1};
     mutable Pose drawn;
+    // The four lines of the pose end here.
+    uint32_t handled = 0;  ///< The steps and events that its components override.
 
     std::vector<Node*> children;  ///< Owned.
     bool activeSelf = true;
