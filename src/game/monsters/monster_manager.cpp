@@ -210,10 +210,11 @@ void MonsterManager::Untrack(Ref<Monster> monster) {
 
 MonsterCrowd& MonsterManager::Crowd() {
     if (const uint32_t step = Service<Clocks>().step; std::exchange(crowdStep, step) != step) {
-        // Each monster and its collider are fetched a few ahead, in the order in which they are found. The collider
-        // is fetched whole, with what a move of its node reads: the monsters' steps come next, and a thousand of them
-        // find most of it still in the cache. A loop as plain as this one waits on many fetches at once; a step,
-        // which waits on one after another, would pay more for them.
+        // Each monster and its collider are fetched a few ahead, in the order in which they are found: the monster's
+        // slot, the monster, its collider's slot, the collider's first line, which says where the rest is, and then
+        // the rest. The collider is fetched whole, with what a move of its node reads: the monsters' steps come next,
+        // and a thousand of them find most of it still in the cache. A loop as plain as this one waits on many
+        // fetches at once; a step, which waits on one after another, would pay more for them.
         const auto ahead = [this](size_t i) { return i < monsters.size() ? monsters[i].Get() : nullptr; };
         for (size_t i = 0; i < monsters.size(); ++i) {
             if (i + 16 < monsters.size()) PrefetchSlot(monsters[i + 16].GetHandle());
@@ -221,8 +222,9 @@ MonsterCrowd& MonsterManager::Crowd() {
                 __builtin_prefetch(&next->hull);
                 __builtin_prefetch(&next->thisMonsterEnum);
             }
-            if (const Monster* next = ahead(i + 8)) PrefetchSlot(next->hull.GetHandle());
-            if (const Monster* next = ahead(i + 4)) {
+            if (const Monster* next = ahead(i + 9)) PrefetchSlot(next->hull.GetHandle());
+            if (const Monster* next = ahead(i + 6)) __builtin_prefetch(next->hull.Get());
+            if (const Monster* next = ahead(i + 3)) {
                 if (const Collider* hull = next->hull.Get()) hull->Prefetch();
             }
             monsters[i]->JoinCrowd(crowd);
