@@ -1,10 +1,10 @@
 #include "playtest/bot/panels.h"
+
 #include <fmt/ranges.h>
 
 #include <ranges>
 
 #include "engine/base/log.h"
-
 #include "engine/scene/scene.h"
 #include "engine/ui/button.h"
 #include "engine/ui/image.h"
@@ -30,10 +30,6 @@ constexpr float patience = 60;
 constexpr float look = 0.3f;
 constexpr int cardsPatience = 20;   ///< Looks at a relic panel whose cards do not come up.
 constexpr int mostHeldLooks = 400;  ///< Each answers with a press and some real time.
-
-}  // namespace
-
-namespace {
 
 bool FaceUp(const ChoiceCard& card) {
     return card.node->Active() &&

@@ -85,10 +85,7 @@ Vec2 Doorway(Vec2 door, Vec2 middle, bool open) {
 }
 
 /// From a cave or a hidden room, far below the tiles, only what lies in it can be reached.
-bool BeyondTheRoom(Vec2 point, Vec2 robot) {
-    const GameManager& game = *GameManager::instance;
-    return (game.minerInCave || game.minerInSpecialRoom) && Distance(point, robot) > roomReach;
-}
+bool BeyondTheRoom(Vec2 point, Vec2 robot) { return InRoom() && Distance(point, robot) > roomReach; }
 
 void AddLoose(std::vector<Vec2>& found) {
     AddNuggets(found);
@@ -121,6 +118,7 @@ bool RobotOut() {
     return state == GameState::Mining ||
            (state == GameState::TeachingNoMonster && MinerRobot::instance->node->Active());
 }
+bool InRoom() { return GameManager::instance->minerInCave || GameManager::instance->minerInSpecialRoom; }
 bool RunOver() { return GameManager::instance->RunIsOver(); }
 Vec2 Robot() { return Vec2(MinerRobot::instance->Position()); }
 Vec2 Truck() { return Vec2(MinerTruck::Where()); }

@@ -20,6 +20,8 @@ bool InMenu();
 /// A panel or a conversation holds the game.
 bool Held();
 bool RobotOut();
+/// The robot is in a cave or a time crack's hidden room, which lie far below the tiles.
+bool InRoom();
 bool RunOver();
 Vec2 Robot();
 Vec2 Truck();
@@ -78,14 +80,15 @@ std::optional<Vec2> Blueprint();
 
 /// Whether the robot is within a few tiles of the maze, whose stone shows through the dark.
 bool MazeInSight();
-/// The doorway of the level's cave while the cave holds a chest not yet opened nor given up.
+/// The doorway of the level's cave while it lets the robot in and the cave holds a chest not yet opened nor given up.
 std::optional<Vec2> CaveDoor(const std::vector<Vec2>& givenUp);
 /// Whether a chest is left that has not been given up; in a cave or a hidden room, one of its own.
 bool ChestsLeft(const std::vector<Vec2>& givenUp);
 /// Whether the point is one of those given up.
 bool GivenUp(Vec2 point, const std::vector<Vec2>& givenUp);
-/// The shown ore, nuggets and chests that the robot could fetch, nearest first, leaving out those given up; in a cave
-/// or a hidden room, only what lies in it.
+/// The shown ore, nuggets and chests that the robot could fetch, the one worth the way most first (the blueprint's
+/// chest is worth a long way, any chest a longer one than ore), leaving out those given up; in a cave or a hidden
+/// room, only what lies in it.
 std::vector<Vec2> Finds(Vec2 from, const std::vector<Vec2>& givenUp);
 
 }  // namespace sight

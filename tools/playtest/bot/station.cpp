@@ -1,8 +1,8 @@
 #include "playtest/bot/station.h"
+
 #include <fmt/ranges.h>
 
 #include "engine/base/log.h"
-
 #include "engine/scene/scene.h"
 #include "engine/ui/button.h"
 #include "engine/ui/slider.h"
