@@ -146,8 +146,9 @@ bool PlaySlotMachine(Driver& driver) {
     return true;
 }
 
-}  // namespace
-
+/// Lets go of the stick and answers what holds the game: the slot machine, the cards of weapons, relics, abilities or
+/// devices, a chest's "Take it", the upgrade panel left open; else Return, which goes on talking or takes the card in
+/// focus.
 void AnswerHeld(Driver& driver) {
     Steer({});
     // A found blueprint's card may come over the upgrade panel, whose Close it covers.
@@ -156,6 +157,8 @@ void AnswerHeld(Driver& driver) {
         driver.Press(Key::Return);
     driver.Wait(look);
 }
+
+}  // namespace
 
 bool HeldAnswers::Answer(Driver& driver, bool held) {
     if (!held) {

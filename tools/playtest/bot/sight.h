@@ -27,7 +27,8 @@ Vec2 Robot();
 Vec2 Truck();
 /// The robot's flight speed, in units a second.
 float RobotSpeed();
-/// Game seconds until the next wave; 0 while one is on, and very long once the last has come.
+/// Game seconds until the next wave; 0 while one is on, and very long once the last has come or in the tutorial's
+/// lesson.
 float WaveSecondsLeft();
 bool WaveOn();
 /// The last wave has come: no more will.
@@ -43,7 +44,6 @@ bool BagSpills();
 /// The robot strikes a tile that its tool can break.
 bool Breaking();
 int InBag();
-int Weapons();
 /// The keys of the weapons mounted in the run under way.
 std::vector<std::string> WeaponsMounted();
 /// Found in the run and not lost.
@@ -59,9 +59,7 @@ bool CardsOffered();
 bool Talking();
 /// The hint cards on the screen.
 int Tips();
-/// The button that the tutorial frames for the next press; null if none.
-const Node* PointedButton();
-/// Whether that is the truck's upgrade button.
+/// The tutorial frames the truck's upgrade button for the next press.
 bool PointsAtUpgrades();
 
 /// A line on the state of the run, for a failure's message.
