@@ -80,7 +80,7 @@ void ChooseTruckAndTool(Driver& driver) {
     if (newest && (panel->miningToolIndex != newest->miningToolDataSO->miningToolIndex ||
                    !panel->currentMiningToolSelectContainer))
         Press(driver, *newest->node);
-    driver.Wait(0.3f);
+    driver.Wait(look);
 }
 
 void PressLaunch(Driver& driver) {
