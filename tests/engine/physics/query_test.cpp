@@ -113,17 +113,16 @@ TEST_F(QueryTest, Rays) {
     Build("{name: ball, position: [5, -0.5], CircleCollider: {trigger: true}}");
     const struct {
         Vec2 origin, direction;
-        float length;
+        float length, distance;
         std::string hit;
-        float distance;
     } cases[] = {
-        {{0.5f, 2}, {0, -7}, 3, "right", 2},      {{0.5f, 2}, {0, -1}, 1.9f, "", 0},
-        {{0, 0.3f}, {0, -1}, 0.5f, "left", 0.3f}, {{0.5f, -0.5f}, {0, 1}, 5, "right", 0},
-        {{0.5f, -0.5f}, {0, 0}, 5, "", 0},        {{0.5f, -0.5f}, {0, 1}, 0, "", 0},
-        {{9, -0.5f}, {-1, 0}, 30, "ball", 3.5f},  {{5, -0.4f}, {1, 0}, 1, "ball", 0},
-        {{6, -0.5f}, {1, 0}, 9, "", 0},           {{0.6f, 0.6f}, {1, -1}, 2, "", 0},
+        {{0.5f, 2}, {0, -7}, 3, 2, "right"},      {{0.5f, 2}, {0, -1}, 1.9f, 0, ""},
+        {{0, 0.3f}, {0, -1}, 0.5f, 0.3f, "left"}, {{0.5f, -0.5f}, {0, 1}, 5, 0, "right"},
+        {{0.5f, -0.5f}, {0, 0}, 5, 0, ""},        {{0.5f, -0.5f}, {0, 1}, 0, 0, ""},
+        {{9, -0.5f}, {-1, 0}, 30, 3.5f, "ball"},  {{5, -0.4f}, {1, 0}, 1, 0, "ball"},
+        {{6, -0.5f}, {1, 0}, 9, 0, ""},           {{0.6f, 0.6f}, {1, -1}, 2, 0, ""},
     };
-    for (const auto& [origin, direction, length, name, distance] : cases) {
+    for (const auto& [origin, direction, length, distance, name] : cases) {
         const RayHit hit = Raycast(origin, direction, length);
         EXPECT_EQ(hit ? hit.collider->node->name : "", name) << origin.x << ", " << origin.y;
         EXPECT_NEAR(hit.distance, distance, 1e-5f);

@@ -28,6 +28,7 @@ Neighbours EveryOneInReach(const std::vector<MonsterCrowd::Member>& crowd, const
 
 std::vector<uint32_t> IdsOf(const std::vector<Ref<Node>>& nodes) {
     std::vector<uint32_t> ids;
+    ids.reserve(nodes.size());
     for (Ref<Node> node : nodes) ids.push_back(node.GetHandle().index);
     std::ranges::sort(ids);
     return ids;

@@ -11,7 +11,7 @@
 
 namespace {
 
-constexpr int planets = 5;
+constexpr int planets = int(std::size(planetNames));
 constexpr int mostRuns = 80;
 
 }  // namespace

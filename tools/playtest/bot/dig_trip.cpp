@@ -31,7 +31,7 @@ void BotDig(Driver& driver, float seconds) {
         const double dug = Time::Now() - began;
         if (dug > seconds + homePatience) Fail("the robot does not find its way home: {}", sight::Situation());
         digger.goingHome = digger.goingHome || dug > seconds;
-        Steer(digger.Steering(framesALook * Time::Delta()));
+        Steer(digger.Steering(SecondsALook()));
         driver.Frames(framesALook);
     }
     Steer({});

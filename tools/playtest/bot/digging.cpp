@@ -11,11 +11,11 @@ constexpr float homeMargin = 6;         ///< Game seconds spare before the wave.
 constexpr float tunnelSlowness = 2.5f;  ///< When no way home is known.
 constexpr float digSeconds = 1;
 constexpr float boardingDistance = 0.8f;
-constexpr float seat = 0.2f;  ///< Above the truck's origin.
-constexpr float wayLasts = 0.5f;
-constexpr float deeper = 4;
-constexpr float shaft = 1.5f;
-constexpr float lineUp = 0.2f;
+constexpr float seat = 0.2f;      ///< Above the truck's origin.
+constexpr float wayLasts = 0.5f;  ///< Game seconds before the way is found again.
+constexpr float deeper = 4;       ///< Below the robot, or the surface, where it digs when it sees no find.
+constexpr float shaft = 1.5f;     ///< The depth of the shaft dug straight down beside the truck.
+constexpr float lineUp = 0.2f;    ///< How far off its cell's middle the robot may strike sideways.
 constexpr int lessonLoad = 4;    ///< Nuggets that the robot brings in at a time in the lesson, when no wave hurries it.
 constexpr int doorPatience = 4;  ///< Ways tried into the maze in a run.
 
@@ -24,17 +24,20 @@ Vec2 Toward(Vec2 from, Vec2 to) {
     return Length(way) < 0.05f ? Vec2(0, 0) : way / Length(way);
 }
 
+/// Where the robot boards the truck.
+Vec2 Seat() { return sight::Truck() + Vec2(0, seat); }
+
 }  // namespace
 
 Vec2 Digger::Steering(float seconds) {
     const Vec2 robot = sight::Robot();
     flown.insert(CellAt(robot));
-    // Once the last wave has come there is nothing left to wait for but the way home.
     // In a cave or a hidden room the waves wait; once its chests are open, the robot leaves it.
     const bool roomEmptied = sight::WayOutOfRoom() && !sight::ChestsLeft(givenUp);
     // On the way into a cave, and in it, a full bag is no reason to turn back: what spills is less than what the cave
     // holds.
     const bool spills = sight::BagSpills() && !CaveAhead() && !sight::WayOutOfRoom();
+    // Once the last wave has come there is nothing left to wait for but the way home.
     goingHome = goingHome || sight::AllWavesCome() || TimeToGoHome(seconds) || spills || roomEmptied ||
                 (sight::Lesson() && sight::InBag() >= lessonLoad);
     // In the lesson the robot hands its gold over beside the truck without boarding, and digs again.
@@ -51,7 +54,7 @@ Vec2 Digger::Steering(float seconds) {
         dodgeSeconds -= seconds;
         return {side, goingHome ? 1.f : 0.f};
     }
-    if (goingHome && Distance(robot, sight::Truck() + Vec2(0, seat)) < boardingDistance) return {0, 1};
+    if (goingHome && Distance(robot, Seat()) < boardingDistance) return {0, 1};
     // Beside the truck any push upward would board it: a shaft goes straight down first, unless it met stone there.
     const bool besideTruck = std::abs(robot.x - sight::Truck().x) < boardingDistance;
     if (!goingHome && robot.y > -shaft && besideTruck && !givenUpShaft) return {0, -1};
@@ -70,7 +73,7 @@ bool Digger::TimeToGoHome(float seconds) {
 
 float Digger::SecondsHome() const {
     const Vec2 robot = sight::Robot();
-    const auto home = FindWay(CellAt(robot), CellAt(sight::Truck() + Vec2(0, seat)), flown);
+    const auto home = FindWay(CellAt(robot), CellAt(Seat()), flown);
     if (home.empty()) return tunnelSlowness * Distance(robot, sight::Truck()) / sight::RobotSpeed();
     float seconds = 0;
     for (const Cell cell : home) seconds += flown.contains(cell) || cell.y >= 0 ? 1 / sight::RobotSpeed() : digSeconds;
@@ -80,7 +83,7 @@ float Digger::SecondsHome() const {
 Vec2 Digger::Goal() {
     const Vec2 robot = sight::Robot();
     // From a cave or a hidden room the way home leads through its doorway.
-    if (goingHome) return sight::WayOutOfRoom().value_or(sight::Truck() + Vec2(0, seat));
+    if (goingHome) return sight::WayOutOfRoom().value_or(Seat());
     // The maze's heart holds a cave with the planet's chests: once the robot has seen the maze, it digs its way in.
     if (const auto door = CaveAhead()) return *door;
     const auto finds = sight::Finds(robot, givenUp);

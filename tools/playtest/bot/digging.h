@@ -1,6 +1,7 @@
 #pragma once
 
-// Where the robot flies: to the nearest find it can see, down when it sees none, and home before the wave.
+// Where the robot flies: to the cave's doorway once it has seen the maze, else to the find it sees that is worth the
+// way most, down when it sees none, and home before the wave; out of a cave or a hidden room once its chests are open.
 
 #include <optional>
 #include <set>

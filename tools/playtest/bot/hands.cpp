@@ -1,9 +1,12 @@
 #include "playtest/bot/hands.h"
 
 #include "engine/input/input_state.h"
+#include "engine/scene/time.h"
 #include "game/core/flow/game_manager.h"
 #include "playtest/aim.h"
 #include "playtest/driver.h"
+
+float SecondsALook() { return framesALook * Time::Delta(); }
 
 void Steer(Vec2 direction) { Service<InputState>().MoveStick(direction); }
 

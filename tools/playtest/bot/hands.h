@@ -10,6 +10,8 @@ class Driver;
 
 /// Frames between two looks of the bot at the game, while it steers.
 constexpr int framesALook = 3;
+/// The game time that they take at the game's speed now, in seconds.
+float SecondsALook();
 
 /// Holds the stick that way until told otherwise; a zero vector lets go.
 void Steer(Vec2 direction);

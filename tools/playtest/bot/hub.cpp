@@ -89,8 +89,7 @@ int TuneWeapons(Driver& driver, const std::vector<std::string>& weapons) {
     return bought;
 }
 
-}  // namespace
-
+/// Takes the hint cards away with a press on them, so that they cover no button.
 void DismissTips(Driver& driver) {
     for (int tries = 0; tries < 5 && sight::Tips() > 0; ++tries) {
         const auto tip = EffectCanvas::instance->tipsContainerList.front();
@@ -99,6 +98,8 @@ void DismissTips(Driver& driver) {
         driver.Wait(2 * look);
     }
 }
+
+}  // namespace
 
 int SpendDiamonds(Driver& driver, const std::vector<std::string>& weapons) {
     DismissTips(driver);

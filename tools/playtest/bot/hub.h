@@ -8,8 +8,6 @@
 
 class Driver;
 
-/// Takes the hint cards away with a press on them, so that they cover no button.
-void DismissTips(Driver& driver);
 /// Collects the generator, takes along every lab found and the weapons of the last run, and spends the diamonds.
 /// Returns the levels bought.
 int SpendDiamonds(Driver& driver, const std::vector<std::string>& weapons);

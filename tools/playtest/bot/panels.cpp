@@ -1,10 +1,10 @@
 #include "playtest/bot/panels.h"
+
 #include <fmt/ranges.h>
 
 #include <ranges>
 
 #include "engine/base/log.h"
-
 #include "engine/scene/scene.h"
 #include "engine/ui/button.h"
 #include "engine/ui/image.h"
@@ -30,10 +30,6 @@ constexpr float patience = 60;
 constexpr float look = 0.3f;
 constexpr int cardsPatience = 20;   ///< Looks at a relic panel whose cards do not come up.
 constexpr int mostHeldLooks = 400;  ///< Each answers with a press and some real time.
-
-}  // namespace
-
-namespace {
 
 bool FaceUp(const ChoiceCard& card) {
     return card.node->Active() &&
@@ -150,8 +146,9 @@ bool PlaySlotMachine(Driver& driver) {
     return true;
 }
 
-}  // namespace
-
+/// Lets go of the stick and answers what holds the game: the slot machine, the cards of weapons, relics, abilities or
+/// devices, a chest's "Take it", the upgrade panel left open; else Return, which goes on talking or takes the card in
+/// focus.
 void AnswerHeld(Driver& driver) {
     Steer({});
     // A found blueprint's card may come over the upgrade panel, whose Close it covers.
@@ -160,6 +157,8 @@ void AnswerHeld(Driver& driver) {
         driver.Press(Key::Return);
     driver.Wait(look);
 }
+
+}  // namespace
 
 bool HeldAnswers::Answer(Driver& driver, bool held) {
     if (!held) {

@@ -4,8 +4,6 @@
 
 class Driver;
 
-/// Lets go of the stick and presses Return, which goes on talking or takes the card in focus.
-void AnswerHeld(Driver& driver);
 /// Counts the looks at a game that stays held, its clock standing, and answers it; throws after too many in a row.
 class HeldAnswers {
 public:

@@ -3,11 +3,11 @@
 #include <map>
 #include <queue>
 
-#include "game/core/flow/game_manager.h"
 #include "game/mining/mining_tool_data_manager.h"
 #include "game/mining/robot/miner_robot.h"
 #include "game/world/tiles/tile_single.h"
 #include "game/world/tiles/tiles_manager.h"
+#include "playtest/bot/sight.h"
 
 namespace {
 
@@ -55,7 +55,7 @@ std::vector<Cell> FindWay(Cell from, Cell to, const std::set<Cell>& flown) {
     Cell low{std::min(from.x, to.x) - margin, std::min(from.y, to.y) - margin};
     Cell high{std::max(from.x, to.x) + margin, std::max(from.y, to.y) + margin};
     // A cave or a hidden room lies far below the world, whose bounds hold only out there.
-    if (const GameManager& game = *GameManager::instance; !game.minerInCave && !game.minerInSpecialRoom) {
+    if (!sight::InRoom()) {
         low = {std::max(low.x, FloorToInt(robot.posXMin)), std::max(low.y, FloorToInt(robot.posYMin))};
         high = {std::min(high.x, FloorToInt(robot.posXMax)), 1};
     }

@@ -66,6 +66,8 @@ struct Run {
     enum class Driving { On, There, Barred };
     /// Drives a look's way toward that point of the surface.
     Driving DriveTo(float x);
+    /// Likewise toward what lies there, which it gives up if the way is barred.
+    Driving DriveUnder(Vec2 loot);
     void Wait();
 };
 
@@ -87,7 +89,7 @@ void Run::Look() {
     // A robot that cannot find its way back after the last wave is left to the return, as a player would leave it.
     if (sight::AllWavesCome() && lastWaveCame < 0) lastWaveCame = Time::Now();
     if (lastWaveCame >= 0 && Time::Now() - lastWaveCame > waitForTheRobot && PressLabel(driver, "Return")) return;
-    Steer(digger.Steering(framesALook * Time::Delta()));
+    Steer(digger.Steering(SecondsALook()));
     UseAbilities(driver, digger.goingHome);
     driver.Frames(framesALook);
 }
@@ -95,7 +97,8 @@ void Run::Look() {
 bool Run::TimeToLeave() const {
     if (sight::WaveOn() || !TruckReturnPanel::instance || !TruckReturnPanel::instance->returnButton->node->Active())
         return false;
-    // A hurt truck digs until the wave is near, and then goes home with what it found.
+    // Once the last wave has come, the clock to the next reads very long and the truck goes home. A hurt truck digs
+    // until the wave is near, and then goes home with what it found.
     const float left = sight::WaveSecondsLeft();
     return left > 1e5f || (sight::TruckLife() < goHomeBelowLife && left <= dropWhenWaveIsAway);
 }
@@ -137,7 +140,7 @@ Run::Driving Run::DriveTo(float x) {
         drivingTo = x;
         closest = std::abs(way);
         stillFor = 0;
-    } else if ((stillFor += framesALook * Time::Delta()) > drivingPatience) {
+    } else if ((stillFor += SecondsALook()) > drivingPatience) {
         drivingTo = 1e6f;
         return Driving::Barred;
     }
@@ -147,12 +150,15 @@ Run::Driving Run::DriveTo(float x) {
     return Driving::On;
 }
 
+Run::Driving Run::DriveUnder(Vec2 loot) {
+    const Driving driving = DriveTo(loot.x);
+    if (driving == Driving::Barred) lootGivenUp.push_back(loot);
+    return driving;
+}
+
 bool Run::DriveToLoot() {
     const auto loot = sight::SurfaceLoot(lootGivenUp);
-    if (!loot) return false;
-    const Driving driving = DriveTo(loot->x);
-    if (driving == Driving::Barred) lootGivenUp.push_back(*loot);
-    return driving == Driving::On;
+    return loot && DriveUnder(*loot) == Driving::On;
 }
 
 bool Run::TakeLastLoot() {
@@ -160,9 +166,7 @@ bool Run::TakeLastLoot() {
     if (!loot) return false;
     if (lastLootSince < 0) lastLootSince = Time::Now();
     if (Time::Now() - lastLootSince > lastLootPatience) return false;
-    const Driving driving = DriveTo(loot->x);
-    if (driving == Driving::Barred) lootGivenUp.push_back(*loot);
-    if (driving != Driving::There) return true;
+    if (DriveUnder(*loot) != Driving::There) return true;
     // Under it: it may still be falling.
     Steer({});
     driver.Frames(framesALook);

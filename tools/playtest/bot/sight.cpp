@@ -24,7 +24,6 @@
 #include "game/truck/miner_truck.h"
 #include "game/truck/truck_life.h"
 #include "game/truck/weapons/weapon_kinds.h"
-#include "game/truck/weapons/weapons_manager.h"
 #include "game/ui_round/choice/choice_panel.h"
 #include "game/ui_round/choice/weapon_choose_panel.h"
 #include "game/ui_round/dialogue/dialogue_canvas.h"
@@ -85,9 +84,13 @@ Vec2 Doorway(Vec2 door, Vec2 middle, bool open) {
 }
 
 /// From a cave or a hidden room, far below the tiles, only what lies in it can be reached.
-bool BeyondTheRoom(Vec2 point, Vec2 robot) {
-    const GameManager& game = *GameManager::instance;
-    return (game.minerInCave || game.minerInSpecialRoom) && Distance(point, robot) > roomReach;
+bool BeyondTheRoom(Vec2 point, Vec2 robot) { return InRoom() && Distance(point, robot) > roomReach; }
+
+/// The button that the tutorial frames for the next press; null if none.
+const Node* PointedButton() {
+    const auto& pointer = TutorialTargetButtonPanel::instance;
+    if (!pointer || !pointer->targetButtonBox || !pointer->targetButtonBox->node->Active()) return nullptr;
+    return pointer->currentButtonImage ? pointer->currentButtonImage->node : nullptr;
 }
 
 void AddLoose(std::vector<Vec2>& found) {
@@ -121,6 +124,7 @@ bool RobotOut() {
     return state == GameState::Mining ||
            (state == GameState::TeachingNoMonster && MinerRobot::instance->node->Active());
 }
+bool InRoom() { return GameManager::instance->minerInCave || GameManager::instance->minerInSpecialRoom; }
 bool RunOver() { return GameManager::instance->RunIsOver(); }
 Vec2 Robot() { return Vec2(MinerRobot::instance->Position()); }
 Vec2 Truck() { return Vec2(MinerTruck::Where()); }
@@ -155,8 +159,6 @@ bool Breaking() {
     return !tile->Is(TileSingle::TileTypeEnum::Stone) || MiningToolDataManager::instance->canDigStone;
 }
 
-int Weapons() { return int(WeaponsManager::instance->weaponsList.size()); }
-
 std::vector<std::string> WeaponsMounted() {
     std::vector<std::string> mounted;
     for (std::string_view key : weaponKeys)
@@ -188,12 +190,6 @@ bool CardsOffered() {
 
 bool Talking() { return DialogueCanvas::instance && DialogueCanvas::instance->dialoguing; }
 int Tips() { return EffectCanvas::instance ? int(EffectCanvas::instance->tipsContainerList.size()) : 0; }
-
-const Node* PointedButton() {
-    const auto& pointer = TutorialTargetButtonPanel::instance;
-    if (!pointer || !pointer->targetButtonBox || !pointer->targetButtonBox->node->Active()) return nullptr;
-    return pointer->currentButtonImage ? pointer->currentButtonImage->node : nullptr;
-}
 
 bool PointsAtUpgrades() {
     const Node* pointed = PointedButton();

@@ -20,12 +20,15 @@ bool InMenu();
 /// A panel or a conversation holds the game.
 bool Held();
 bool RobotOut();
+/// The robot is in a cave or a time crack's hidden room, which lie far below the tiles.
+bool InRoom();
 bool RunOver();
 Vec2 Robot();
 Vec2 Truck();
 /// The robot's flight speed, in units a second.
 float RobotSpeed();
-/// Game seconds until the next wave; 0 while one is on, and very long once the last has come.
+/// Game seconds until the next wave; 0 while one is on, and very long once the last has come or in the tutorial's
+/// lesson.
 float WaveSecondsLeft();
 bool WaveOn();
 /// The last wave has come: no more will.
@@ -41,7 +44,6 @@ bool BagSpills();
 /// The robot strikes a tile that its tool can break.
 bool Breaking();
 int InBag();
-int Weapons();
 /// The keys of the weapons mounted in the run under way.
 std::vector<std::string> WeaponsMounted();
 /// Found in the run and not lost.
@@ -57,9 +59,7 @@ bool CardsOffered();
 bool Talking();
 /// The hint cards on the screen.
 int Tips();
-/// The button that the tutorial frames for the next press; null if none.
-const Node* PointedButton();
-/// Whether that is the truck's upgrade button.
+/// The tutorial frames the truck's upgrade button for the next press.
 bool PointsAtUpgrades();
 
 /// A line on the state of the run, for a failure's message.
@@ -78,14 +78,15 @@ std::optional<Vec2> Blueprint();
 
 /// Whether the robot is within a few tiles of the maze, whose stone shows through the dark.
 bool MazeInSight();
-/// The doorway of the level's cave while the cave holds a chest not yet opened nor given up.
+/// The doorway of the level's cave while it lets the robot in and the cave holds a chest not yet opened nor given up.
 std::optional<Vec2> CaveDoor(const std::vector<Vec2>& givenUp);
 /// Whether a chest is left that has not been given up; in a cave or a hidden room, one of its own.
 bool ChestsLeft(const std::vector<Vec2>& givenUp);
 /// Whether the point is one of those given up.
 bool GivenUp(Vec2 point, const std::vector<Vec2>& givenUp);
-/// The shown ore, nuggets and chests that the robot could fetch, nearest first, leaving out those given up; in a cave
-/// or a hidden room, only what lies in it.
+/// The shown ore, nuggets and chests that the robot could fetch, the one worth the way most first (the blueprint's
+/// chest is worth a long way, any chest a longer one than ore), leaving out those given up; in a cave or a hidden
+/// room, only what lies in it.
 std::vector<Vec2> Finds(Vec2 from, const std::vector<Vec2>& givenUp);
 
 }  // namespace sight

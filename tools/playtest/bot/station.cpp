@@ -1,8 +1,8 @@
 #include "playtest/bot/station.h"
+
 #include <fmt/ranges.h>
 
 #include "engine/base/log.h"
-
 #include "engine/scene/scene.h"
 #include "engine/ui/button.h"
 #include "engine/ui/slider.h"
@@ -80,7 +80,7 @@ void ChooseTruckAndTool(Driver& driver) {
     if (newest && (panel->miningToolIndex != newest->miningToolDataSO->miningToolIndex ||
                    !panel->currentMiningToolSelectContainer))
         Press(driver, *newest->node);
-    driver.Wait(0.3f);
+    driver.Wait(look);
 }
 
 void PressLaunch(Driver& driver) {

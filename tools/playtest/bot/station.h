@@ -18,7 +18,8 @@ void Settle(Driver& driver);
 void Unload(Driver& driver);
 /// Opens the star map and returns how many planets it shows as conquered. Throws if it does not open.
 int OpenMap(Driver& driver);
-/// On the open map, takes the furthest open planet that is not conquered, and launches. Throws if it cannot.
+/// On the open map, takes the first open planet that is not conquered (the last open one once all are), and launches.
+/// Throws if it cannot.
 void Depart(Driver& driver);
 /// Both.
 inline void SetSail(Driver& driver) {
