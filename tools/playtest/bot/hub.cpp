@@ -19,6 +19,7 @@ namespace {
 constexpr float look = 0.3f;
 constexpr float panelOpens = 1.5f;  ///< The loadout deals its cards a second after it opens.
 constexpr int pagesToScroll = 10;
+constexpr int libraryPages = 16;  ///< A page is a row of cards; the library holds every weapon's.
 
 using Card = BluePrintAndUnlockContainer;
 
@@ -67,22 +68,36 @@ void EquipLoadout(Driver& driver, const std::vector<std::string>& weapons) {
     driver.Wait(look);
 }
 
-/// Spends what is left in the weapon library on tuning the weapons of the last run, row by row.
-int TuneWeapons(Driver& driver, const std::vector<std::string>& weapons) {
-    if (weapons.empty() || !PressLabel(driver, "Weapons")) return 0;
-    driver.Wait(panelOpens);
-    int bought = 0;
+/// Buys the levels of the weapons' tuning rows in sight, while diamonds last; false if a row it could buy is out of
+/// sight.
+bool TuneInSight(Driver& driver, const std::vector<std::string>& weapons, int& bought) {
+    bool all = true;
     for (const auto& weapon : weapons) {
         for (const auto row : FindAllInScene<DataFixContainer>()) {
             if (!row->dataFixName.starts_with(weapon) || !row->upgradeButton) continue;
             while (row->price <= MoneyManager::instance->diamondCount && row->level < DataFixContainer::maxLevel) {
                 const int before = row->level;
-                if (!Press(driver, *row->upgradeButton->node)) break;
+                if (!Press(driver, *row->upgradeButton->node)) {
+                    all = false;
+                    break;
+                }
                 driver.Wait(look);
                 if (row->level == before) break;
                 ++bought;
             }
         }
+    }
+    return all;
+}
+
+/// Spends what is left in the weapon library on tuning the weapons of the last run, scrolling down to their rows.
+int TuneWeapons(Driver& driver, const std::vector<std::string>& weapons) {
+    if (weapons.empty() || !PressLabel(driver, "Weapons")) return 0;
+    driver.Wait(panelOpens);
+    int bought = 0;
+    for (int page = 0; page < libraryPages && !TuneInSight(driver, weapons, bought); ++page) {
+        if (!PressPath(driver, "weaponLibrary/window/pageDown")) break;
+        driver.Wait(look);
     }
     PressPath(driver, "weaponLibrary/window/close");
     driver.Wait(look);

@@ -47,9 +47,9 @@ constexpr float spillDistance = 1.5f;
 constexpr float surfaceRow = -1;
 constexpr float chestWorth = 10;
 constexpr float blueprintWorth = 25;
-constexpr float stepOff = 2;       ///< Beyond the reach of a doorway's trigger.
-constexpr float roomReach = 40;    ///< Of a cave or a hidden room, from the robot in it.
-constexpr float mazeInSight = 10;  ///< Tiles from the robot: about what the screen shows below it.
+constexpr float stepOff = 2;     ///< Beyond the reach of a doorway's trigger.
+constexpr float roomReach = 40;  ///< Of a cave or a hidden room, from the robot in it.
+constexpr float inSight = 10;    ///< Tiles from the robot: about what the screen shows below it.
 
 bool Scene(GameScene scene) { return GameManager::instance && GameManager::instance->thisGameScene == scene; }
 
@@ -91,6 +91,11 @@ const Node* PointedButton() {
     const auto& pointer = TutorialTargetButtonPanel::instance;
     if (!pointer || !pointer->targetButtonBox || !pointer->targetButtonBox->node->Active()) return nullptr;
     return pointer->currentButtonImage ? pointer->currentButtonImage->node : nullptr;
+}
+
+/// About what the screen shows around the robot.
+bool InSight(Vec2 point, Vec2 robot) {
+    return std::max(std::abs(point.x - robot.x), std::abs(point.y - robot.y)) < inSight;
 }
 
 void AddLoose(std::vector<Vec2>& found) {
@@ -261,10 +266,8 @@ bool MazeInSight() {
     if (!NoiseMapReader::instance) return false;
     const NoiseMapReader& level = *NoiseMapReader::instance;
     const Vec2 robot = Robot();
-    return std::ranges::any_of(level.mazePointsList, [&](Vec2 cell) {
-        const Vec2 tile = level.GetPosByGlobalXY(cell.x, cell.y);
-        return std::max(std::abs(tile.x - robot.x), std::abs(tile.y - robot.y)) < mazeInSight;
-    });
+    return std::ranges::any_of(level.mazePointsList,
+                               [&](Vec2 cell) { return InSight(level.GetPosByGlobalXY(cell.x, cell.y), robot); });
 }
 
 std::optional<Vec2> CaveDoor(const std::vector<Vec2>& givenUp) {
@@ -298,8 +301,12 @@ std::vector<Vec2> Finds(Vec2 from, const std::vector<Vec2>& givenUp) {
     AddOre(found);
     AddNuggets(found);
     // The station marks the room of the blueprint, which opens new planets: it is worth a long way, and a chest a
-    // longer way than ore.
+    // longer way than ore. Any other chest is dug for once the screen shows it, or once the robot is in its room.
     const auto blueprint = Blueprint();
+    if (!InRoom())
+        std::erase_if(chests, [&](Vec2 chest) {
+            return !(blueprint && Distance(*blueprint, chest) < sameSpot) && !InSight(chest, from);
+        });
     const auto worth = [&](Vec2 point) {
         if (blueprint && Distance(*blueprint, point) < sameSpot) return blueprintWorth;
         return std::ranges::find(chests, point) != chests.end() ? chestWorth : 0.f;
