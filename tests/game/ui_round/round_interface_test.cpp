@@ -292,16 +292,13 @@ TEST_F(TouchInterface, EveryButtonOfThePauseWindowAndItsOptionsIsAThumbWide) {
     }
 }
 
-/// An upright screen at launch, and the size it has once the test begins: a window may be resized in between. The
-/// damage meter holds as many weapons as the screen has room for beside all the ability slots a truck can hold.
+/// An upright screen at launch, and the size it has once the test begins: a window may be resized in between.
 struct PhoneScreen {
     Vec2 launched, shown;
-    int weapons = 4;
 };
 
 void PrintTo(const PhoneScreen& screen, std::ostream* out) {
-    *out << fmt::format("{}x{} then {}x{}, {} weapons", screen.launched.x, screen.launched.y, screen.shown.x,
-                        screen.shown.y, screen.weapons);
+    *out << fmt::format("{}x{} then {}x{}", screen.launched.x, screen.launched.y, screen.shown.x, screen.shown.y);
 }
 
 /// The touch layout on a shorter and a taller upright phone, and on a window widened after launch.
@@ -340,7 +337,7 @@ TEST_P(TouchInterfaceAtSize, ALateRunsPanelsStayOnTheScreenAndClearOfEachOtherTh
     WeaponsDamageStatisticsPanel& meter = *WeaponsDamageStatisticsPanel::instance;
     if (!meter.showStatistics) meter.ShowOrHideStatisticsButtonClick();
     const auto weapons = std::to_array({"gun", "laser", "missile", "sniper", "teslaTower", "flameThrower"});
-    for (const char* weapon : std::span(weapons).first(GetParam().weapons))
+    for (const char* weapon : weapons)
         meter.UpdateSingleWeaponDamage(std::string(weapon) + "DamageTotal", 100, 10, 0.5f);
     Service<Screen>().size = GetParam().shown;
     Frames(2);
@@ -349,7 +346,7 @@ TEST_P(TouchInterfaceAtSize, ALateRunsPanelsStayOnTheScreenAndClearOfEachOtherTh
     ASSERT_EQ(ScrollPanel::instance->containerList.size(), 3u);
     ASSERT_EQ(RelicDisplayPanel::instance->containerList.size(), 20u);
     const auto& rows = meter.weaponDamageSingleStatisticsContainerList;
-    ASSERT_EQ(std::ssize(rows), GetParam().weapons);
+    ASSERT_EQ(rows.size(), weapons.size());
 
     const Bounds screen{{0, 0}, GetParam().shown}, stick = ScreenBounds(*MobileCanvas::instance->joystickRoot);
     const Bounds scrolls = ScreenBounds(*ScrollPanel::instance->node);
@@ -414,7 +411,7 @@ TEST_P(TouchInterfaceAtSize, ALateRunsPanelsStayOnTheScreenAndClearOfEachOtherTh
 
 INSTANTIATE_TEST_SUITE_P(Phones, TouchInterfaceAtSize,
                          testing::Values(PhoneScreen{{1080, 1920}, {1080, 1920}},
-                                         PhoneScreen{{1080, 2340}, {1080, 2340}, 6},
+                                         PhoneScreen{{1080, 2340}, {1080, 2340}},
                                          PhoneScreen{{1080, 1920}, {1200, 1920}}),
                          [](const auto& info) {
                              const PhoneScreen& size = info.param;
