@@ -292,7 +292,8 @@ TEST_F(TouchInterface, EveryButtonOfThePauseWindowAndItsOptionsIsAThumbWide) {
     }
 }
 
-/// An upright screen at launch, and the size it has once the test begins: a window may be resized in between.
+/// The screen at launch, and the size it has once the test begins: a window may be resized, or a phone turned, in
+/// between.
 struct PhoneScreen {
     Vec2 launched, shown;
 };
@@ -301,7 +302,8 @@ void PrintTo(const PhoneScreen& screen, std::ostream* out) {
     *out << fmt::format("{}x{} then {}x{}", screen.launched.x, screen.launched.y, screen.shown.x, screen.shown.y);
 }
 
-/// The touch layout on a shorter and a taller upright phone, and on a window widened after launch.
+/// The touch layout on a shorter and a taller phone, upright and held sideways, on a window widened after launch and on
+/// a phone turned either way after launch.
 class TouchInterfaceAtSize : public TouchInterface, public testing::WithParamInterface<PhoneScreen> {
 protected:
     TouchInterfaceAtSize() { options.screenSize = GetParam().launched; }
@@ -352,6 +354,8 @@ TEST_P(TouchInterfaceAtSize, ALateRunsPanelsStayOnTheScreenAndClearOfEachOtherTh
     const Bounds scrolls = ScreenBounds(*ScrollPanel::instance->node);
     const Bounds relicIcons = ScreenBounds(*RelicDisplayPanel::instance->node);
     const Bounds meterButtons = ScreenBounds(*meter.showOrHideStatisticsButton->node);
+    const Bounds returnButton = ScreenBounds(*FindInScene<TruckReturnPanel>()->returnButton->node);
+    const Bounds upgradeButton = ScreenBounds(*MainCanvas::instance->upgradeButtonPanel);
     // Two hints at once, as when the robot may first be let out just as the first wave ends.
     const std::vector hints = {EffectCanvas::instance->ShowTipMidDown("Push down to let the robot out."),
                                EffectCanvas::instance->ShowTipMidDown("Between waves, Return flies you home.")};
@@ -373,6 +377,7 @@ TEST_P(TouchInterfaceAtSize, ALateRunsPanelsStayOnTheScreenAndClearOfEachOtherTh
             expectOnScreen(card, "a hint");
             EXPECT_FALSE(card.Overlaps(truck)) << "a hint";
             for (const Bounds& other : cards) EXPECT_FALSE(card.Overlaps(other)) << "two hints";
+            for (const Bounds& corner : {returnButton, upgradeButton}) EXPECT_FALSE(card.Overlaps(corner)) << "a hint";
             cards.push_back(card);
         }
         std::vector<std::pair<std::string, Bounds>> meterRows;
@@ -392,15 +397,20 @@ TEST_P(TouchInterfaceAtSize, ALateRunsPanelsStayOnTheScreenAndClearOfEachOtherTh
             const std::string name = "slot " + slot->abilityKeyText->text;
             expectOnScreen(bounds, name);
             EXPECT_GE(std::min(bounds.Size().x, bounds.Size().y), 100) << name;
-            for (const Bounds& other : {stick, truck, scrolls, relicIcons, meterButtons})
+            for (const Bounds& other : {stick, truck, scrolls, relicIcons, meterButtons, returnButton, upgradeButton})
                 EXPECT_FALSE(bounds.Overlaps(other)) << name;
             for (const auto& [other, box] : meterRows) EXPECT_FALSE(bounds.Overlaps(box)) << name << " under " << other;
             for (const Bounds& card : cards) EXPECT_FALSE(bounds.Overlaps(card)) << name << " and a hint";
         }
-        // The outer columns stand as far from the screen's sides as the slots stand from each other.
+        // The outer columns stand as far from the screen's sides as the slots stand from each other. Held sideways, the
+        // slots stand at the right alone, and the left thumb steers.
         const float between = ScreenBounds(*slots[0]->node).min.x - ScreenBounds(*slots[1]->node).max.x;
-        EXPECT_NEAR(all.min.x - screen.min.x, between, 1);
         EXPECT_NEAR(screen.max.x - all.max.x, between, 1);
+        if (screen.Size().x < screen.Size().y) {
+            EXPECT_NEAR(all.min.x - screen.min.x, between, 1);
+        } else {
+            EXPECT_GT(all.min.x, stick.max.x);
+        }
     };
     Wait(2);
     expectClear("while the truck drives");
@@ -409,17 +419,18 @@ TEST_P(TouchInterfaceAtSize, ALateRunsPanelsStayOnTheScreenAndClearOfEachOtherTh
     expectClear("in a fight");
 }
 
-INSTANTIATE_TEST_SUITE_P(Phones, TouchInterfaceAtSize,
-                         testing::Values(PhoneScreen{{1080, 1920}, {1080, 1920}},
-                                         PhoneScreen{{1080, 2340}, {1080, 2340}},
-                                         PhoneScreen{{1080, 1920}, {1200, 1920}}),
-                         [](const auto& info) {
-                             const PhoneScreen& size = info.param;
-                             return size.launched == size.shown
-                                        ? fmt::format("{}x{}", size.shown.x, size.shown.y)
-                                        : fmt::format("{}x{}Then{}x{}", size.launched.x, size.launched.y, size.shown.x,
-                                                      size.shown.y);
-                         });
+INSTANTIATE_TEST_SUITE_P(
+    Phones, TouchInterfaceAtSize,
+    testing::Values(PhoneScreen{{1080, 1920}, {1080, 1920}}, PhoneScreen{{1080, 2340}, {1080, 2340}},
+                    PhoneScreen{{1080, 1920}, {1200, 1920}}, PhoneScreen{{1920, 1080}, {1920, 1080}},
+                    PhoneScreen{{2340, 1080}, {2340, 1080}}, PhoneScreen{{1080, 2340}, {2340, 1080}},
+                    PhoneScreen{{2340, 1080}, {1080, 2340}}),
+    [](const auto& info) {
+        const PhoneScreen& size = info.param;
+        return size.launched == size.shown
+                   ? fmt::format("{}x{}", size.shown.x, size.shown.y)
+                   : fmt::format("{}x{}Then{}x{}", size.launched.x, size.launched.y, size.shown.x, size.shown.y);
+    });
 
 TEST_F(TouchInterface, EveryLineIsTranslatedAndFitsItsBubbleInBothLayouts) {
     ExpectEveryLineToFitItsBubble();
