@@ -362,6 +362,10 @@ TEST_P(TouchInterfaceAtSize, ALateRunsPanelsStayOnTheScreenAndClearOfEachOtherTh
     const auto expectClear = [&](const char* moment) {
         SCOPED_TRACE(moment);
         const Bounds truck = TruckOnScreen();
+        // Held sideways, the world is seen as on a desktop, not from as far as the narrow upright screen needs.
+        const bool sideways = screen.Size().x > screen.Size().y;
+        const float view = MainCam::instance->thisCamera->orthographicSize;
+        EXPECT_TRUE(!sideways || view <= MainCam::instance->cameraFightningSize) << "a view of " << view;
         const auto expectOnScreen = [&](const Bounds& bounds, const std::string& name) {
             EXPECT_TRUE(screen.Contains(bounds.min) && screen.Contains(bounds.max)) << name;
         };
@@ -406,7 +410,7 @@ TEST_P(TouchInterfaceAtSize, ALateRunsPanelsStayOnTheScreenAndClearOfEachOtherTh
         // slots stand at the right alone, and the left thumb steers.
         const float between = ScreenBounds(*slots[0]->node).min.x - ScreenBounds(*slots[1]->node).max.x;
         EXPECT_NEAR(screen.max.x - all.max.x, between, 1);
-        if (screen.Size().x < screen.Size().y) {
+        if (!sideways) {
             EXPECT_NEAR(all.min.x - screen.min.x, between, 1);
         } else {
             EXPECT_GT(all.min.x, stick.max.x);
