@@ -9,7 +9,8 @@
 ///     touch: {position: [0, 200], RectTransform: {anchor: Top}, TurnedPose: {position: [-32, -190], anchor: TopRight}}
 ///
 /// `position` is the pivot's offset from the anchor, as in a template; on a node without a rectangle it is the local
-/// position.
+/// position. The upright pose is taken when the canvas first turns, and is not cloned: clone such a node from an
+/// inactive prefab, or while upright.
 class TurnedPose : public Widget {
 public:
     Vec2 position{NAN};
