@@ -4,7 +4,7 @@
 #include "engine/scene/scene.h"
 #include "engine/ui/ui.h"
 
-COMPONENT(Canvas, RectTransform, FIELDS(order), ORDER(-1000));
+COMPONENT(Canvas, RectTransform, FIELDS(order, turns), ORDER(-1000));
 
 namespace {
 
@@ -32,6 +32,17 @@ float Canvas::Scale() {
     return std::min(ratio.x, ratio.y);
 }
 
+bool Canvas::Turned() const {
+    const Vec2 screen = ScreenSize();
+    return turns && Service<Ui>().touchLayout && screen.x > screen.y;
+}
+
+float Canvas::OwnScale() const {
+    if (!Turned()) return Scale();
+    const Vec2 ratio = ScreenSize() / Vec2(touchSize.y, touchSize.x);
+    return std::min(ratio.x, ratio.y);
+}
+
 void Canvas::LayOut() {
     if (fittedScreen != ScreenSize()) FitScreen();
     Arrange(*node);
@@ -44,10 +55,11 @@ void Canvas::FitScreen() {
         if (outer->fittedScreen != ScreenSize()) outer->FitScreen();
     }
     fittedScreen = ScreenSize();
-    size = fittedScreen / Scale();
+    const float scale = OwnScale();
+    size = fittedScreen / scale;
     Settle(*node);
     const float inherited = parent ? parent->WorldScale().x : 1;
-    node->SetLocalScale(inherited == 0 ? 1 : Scale() / inherited);
+    node->SetLocalScale(inherited == 0 ? 1 : scale / inherited);
     node->SetPosition({fittedScreen * 0.5f, 0});
     node->Snap();
 }

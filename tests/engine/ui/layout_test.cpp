@@ -35,6 +35,37 @@ children:
     ExpectAt(canvas->Find("design"), {300, 0}, {2220, 1080});
 }
 
+TEST_F(LayoutTest, OnATouchScreenHeldSidewaysATurningCanvasTakesItsTurnedPosesAndGivesThemBackWhenUpright) {
+    Service<Ui>().touchLayout = true;
+    Service<Screen>().size = {720, 1280};
+    const auto canvas = Build(R"(
+Canvas: {turns: true}
+children:
+  - name: corner
+    position: [-20, -10]
+    RectTransform: {anchor: TopRight, size: [200, 100]}
+    TurnedPose: {position: [-40, 20], anchor: BottomRight, scale: 2}
+  - {name: left, position: [10, 0], RectTransform: {anchor: Left, size: 100}, TurnedPose: {scale: 0.5}}
+  - name: modal
+    Canvas: {}
+    children:
+      - {name: design, RectTransform: {size: [1440, 2560]}})");
+    ExpectAt(canvas->Find("corner"), {610, 1225}, {710, 1275});
+    ExpectAt(canvas->Find("modal/design"), {0, 0}, {720, 1280});
+
+    Service<Screen>().size = {1280, 720};
+    Frames();
+    EXPECT_TRUE(canvas->Get<Canvas>()->Turned());
+    ExpectAt(canvas->Find("corner"), {1060, 10}, {1260, 110});
+    ExpectAt(canvas->Find("left"), {5, 347.5f}, {30, 372.5f});
+    ExpectAt(canvas->Find("modal/design"), {437.5f, 0}, {842.5f, 720});
+
+    Service<Screen>().size = {720, 1280};
+    Frames();
+    ExpectAt(canvas->Find("corner"), {610, 1225}, {710, 1275});
+    ExpectAt(canvas->Find("left"), {5, 615}, {55, 665});
+}
+
 TEST_F(LayoutTest, MovedClonedAndReparentedNodesStayWhereTheyWerePut) {
     const auto canvas = Build(R"(
 Canvas: {}

@@ -292,19 +292,18 @@ TEST_F(TouchInterface, EveryButtonOfThePauseWindowAndItsOptionsIsAThumbWide) {
     }
 }
 
-/// An upright screen at launch, and the size it has once the test begins: a window may be resized in between. The
-/// damage meter holds as many weapons as the screen has room for beside all the ability slots a truck can hold.
+/// The screen at launch, and the size it has once the test begins: a window may be resized, or a phone turned, in
+/// between.
 struct PhoneScreen {
     Vec2 launched, shown;
-    int weapons = 4;
 };
 
 void PrintTo(const PhoneScreen& screen, std::ostream* out) {
-    *out << fmt::format("{}x{} then {}x{}, {} weapons", screen.launched.x, screen.launched.y, screen.shown.x,
-                        screen.shown.y, screen.weapons);
+    *out << fmt::format("{}x{} then {}x{}", screen.launched.x, screen.launched.y, screen.shown.x, screen.shown.y);
 }
 
-/// The touch layout on a shorter and a taller upright phone, and on a window widened after launch.
+/// The touch layout on a shorter and a taller phone, upright and held sideways, on a window widened after launch and on
+/// a phone turned either way after launch.
 class TouchInterfaceAtSize : public TouchInterface, public testing::WithParamInterface<PhoneScreen> {
 protected:
     TouchInterfaceAtSize() { options.screenSize = GetParam().launched; }
@@ -340,7 +339,7 @@ TEST_P(TouchInterfaceAtSize, ALateRunsPanelsStayOnTheScreenAndClearOfEachOtherTh
     WeaponsDamageStatisticsPanel& meter = *WeaponsDamageStatisticsPanel::instance;
     if (!meter.showStatistics) meter.ShowOrHideStatisticsButtonClick();
     const auto weapons = std::to_array({"gun", "laser", "missile", "sniper", "teslaTower", "flameThrower"});
-    for (const char* weapon : std::span(weapons).first(GetParam().weapons))
+    for (const char* weapon : weapons)
         meter.UpdateSingleWeaponDamage(std::string(weapon) + "DamageTotal", 100, 10, 0.5f);
     Service<Screen>().size = GetParam().shown;
     Frames(2);
@@ -349,18 +348,24 @@ TEST_P(TouchInterfaceAtSize, ALateRunsPanelsStayOnTheScreenAndClearOfEachOtherTh
     ASSERT_EQ(ScrollPanel::instance->containerList.size(), 3u);
     ASSERT_EQ(RelicDisplayPanel::instance->containerList.size(), 20u);
     const auto& rows = meter.weaponDamageSingleStatisticsContainerList;
-    ASSERT_EQ(std::ssize(rows), GetParam().weapons);
+    ASSERT_EQ(rows.size(), weapons.size());
 
     const Bounds screen{{0, 0}, GetParam().shown}, stick = ScreenBounds(*MobileCanvas::instance->joystickRoot);
     const Bounds scrolls = ScreenBounds(*ScrollPanel::instance->node);
     const Bounds relicIcons = ScreenBounds(*RelicDisplayPanel::instance->node);
     const Bounds meterButtons = ScreenBounds(*meter.showOrHideStatisticsButton->node);
+    const Bounds returnButton = ScreenBounds(*FindInScene<TruckReturnPanel>()->returnButton->node);
+    const Bounds upgradeButton = ScreenBounds(*MainCanvas::instance->upgradeButtonPanel);
     // Two hints at once, as when the robot may first be let out just as the first wave ends.
     const std::vector hints = {EffectCanvas::instance->ShowTipMidDown("Push down to let the robot out."),
                                EffectCanvas::instance->ShowTipMidDown("Between waves, Return flies you home.")};
     const auto expectClear = [&](const char* moment) {
         SCOPED_TRACE(moment);
         const Bounds truck = TruckOnScreen();
+        // Held sideways, the world is seen as on a desktop, not from as far as the narrow upright screen needs.
+        const bool sideways = screen.Size().x > screen.Size().y;
+        const float view = MainCam::instance->thisCamera->orthographicSize;
+        EXPECT_TRUE(!sideways || view <= MainCam::instance->cameraFightningSize) << "a view of " << view;
         const auto expectOnScreen = [&](const Bounds& bounds, const std::string& name) {
             EXPECT_TRUE(screen.Contains(bounds.min) && screen.Contains(bounds.max)) << name;
         };
@@ -376,6 +381,7 @@ TEST_P(TouchInterfaceAtSize, ALateRunsPanelsStayOnTheScreenAndClearOfEachOtherTh
             expectOnScreen(card, "a hint");
             EXPECT_FALSE(card.Overlaps(truck)) << "a hint";
             for (const Bounds& other : cards) EXPECT_FALSE(card.Overlaps(other)) << "two hints";
+            for (const Bounds& corner : {returnButton, upgradeButton}) EXPECT_FALSE(card.Overlaps(corner)) << "a hint";
             cards.push_back(card);
         }
         std::vector<std::pair<std::string, Bounds>> meterRows;
@@ -395,15 +401,20 @@ TEST_P(TouchInterfaceAtSize, ALateRunsPanelsStayOnTheScreenAndClearOfEachOtherTh
             const std::string name = "slot " + slot->abilityKeyText->text;
             expectOnScreen(bounds, name);
             EXPECT_GE(std::min(bounds.Size().x, bounds.Size().y), 100) << name;
-            for (const Bounds& other : {stick, truck, scrolls, relicIcons, meterButtons})
+            for (const Bounds& other : {stick, truck, scrolls, relicIcons, meterButtons, returnButton, upgradeButton})
                 EXPECT_FALSE(bounds.Overlaps(other)) << name;
             for (const auto& [other, box] : meterRows) EXPECT_FALSE(bounds.Overlaps(box)) << name << " under " << other;
             for (const Bounds& card : cards) EXPECT_FALSE(bounds.Overlaps(card)) << name << " and a hint";
         }
-        // The outer columns stand as far from the screen's sides as the slots stand from each other.
+        // The outer columns stand as far from the screen's sides as the slots stand from each other. Held sideways, the
+        // slots stand at the right alone, and the left thumb steers.
         const float between = ScreenBounds(*slots[0]->node).min.x - ScreenBounds(*slots[1]->node).max.x;
-        EXPECT_NEAR(all.min.x - screen.min.x, between, 1);
         EXPECT_NEAR(screen.max.x - all.max.x, between, 1);
+        if (!sideways) {
+            EXPECT_NEAR(all.min.x - screen.min.x, between, 1);
+        } else {
+            EXPECT_GT(all.min.x, stick.max.x);
+        }
     };
     Wait(2);
     expectClear("while the truck drives");
@@ -412,17 +423,18 @@ TEST_P(TouchInterfaceAtSize, ALateRunsPanelsStayOnTheScreenAndClearOfEachOtherTh
     expectClear("in a fight");
 }
 
-INSTANTIATE_TEST_SUITE_P(Phones, TouchInterfaceAtSize,
-                         testing::Values(PhoneScreen{{1080, 1920}, {1080, 1920}},
-                                         PhoneScreen{{1080, 2340}, {1080, 2340}, 6},
-                                         PhoneScreen{{1080, 1920}, {1200, 1920}}),
-                         [](const auto& info) {
-                             const PhoneScreen& size = info.param;
-                             return size.launched == size.shown
-                                        ? fmt::format("{}x{}", size.shown.x, size.shown.y)
-                                        : fmt::format("{}x{}Then{}x{}", size.launched.x, size.launched.y, size.shown.x,
-                                                      size.shown.y);
-                         });
+INSTANTIATE_TEST_SUITE_P(
+    Phones, TouchInterfaceAtSize,
+    testing::Values(PhoneScreen{{1080, 1920}, {1080, 1920}}, PhoneScreen{{1080, 2340}, {1080, 2340}},
+                    PhoneScreen{{1080, 1920}, {1200, 1920}}, PhoneScreen{{1920, 1080}, {1920, 1080}},
+                    PhoneScreen{{2340, 1080}, {2340, 1080}}, PhoneScreen{{1080, 2340}, {2340, 1080}},
+                    PhoneScreen{{2340, 1080}, {1080, 2340}}),
+    [](const auto& info) {
+        const PhoneScreen& size = info.param;
+        return size.launched == size.shown
+                   ? fmt::format("{}x{}", size.shown.x, size.shown.y)
+                   : fmt::format("{}x{}Then{}x{}", size.launched.x, size.launched.y, size.shown.x, size.shown.y);
+    });
 
 TEST_F(TouchInterface, EveryLineIsTranslatedAndFitsItsBubbleInBothLayouts) {
     ExpectEveryLineToFitItsBubble();

@@ -2,6 +2,7 @@
 
 #include "engine/anim/tween.h"
 #include "engine/render/camera.h"
+#include "engine/render/screen.h"
 #include "engine/scene/scene.h"
 #include "game/core/flow/game_manager.h"
 #include "game/core/landing/planet_landing_ship.h"
@@ -45,6 +46,7 @@ void MainCam::OnCreate() {
 
 void MainCam::OnStart() {
     mobileVersion = PlatformManager::IsMobile();
+    zoomedUpright = Upright();
     if (OnSurface()) {
         offset = Position() - Tank::instance->Position();
         worldRightEdge = 160;
@@ -60,6 +62,11 @@ void MainCam::OnStart() {
 }
 
 void MainCam::OnStep() {
+    // A phone turned during a run: the view is zoomed again for the screen's new shape.
+    if (mobileVersion && !OnSurface() && Upright() != zoomedUpright) {
+        zoomedUpright = !zoomedUpright;
+        UpdateView();
+    }
     ChooseTarget();
     constexpr float overshoot = 10;
     if (!GameManager::instance->minerInCave) {
@@ -92,6 +99,11 @@ void MainCam::ChooseTarget() {
         case GameState::Landing: targetPos = PlanetLandingShip::instance->Position() + offsetTemp; break;
         default: targetPos = Position();
     }
+}
+
+bool MainCam::Upright() {
+    const Vec2 screen = Screen::Size();
+    return screen.x < screen.y;
 }
 
 void MainCam::FocusToLandingShipFast() {

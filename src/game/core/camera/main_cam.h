@@ -19,7 +19,7 @@ public:
     // Half the view's height.
     float cameraMiningSize = 7.5f;
     float cameraFightningSize = 13;
-    float cameraSizeAddidional = 11;  ///< On a phone's upright screen.
+    float cameraSizeAddidional = 11;  ///< On a phone's upright screen; held sideways, it sees as a desktop does.
     Vec3 offsetTemp;                  ///< `offset`, with this step's lift.
     Vec3 targetPos;
     LayerMask allLayers;
@@ -53,8 +53,11 @@ public:
     void CameraFellowDetectorOver() { fellowGroundDetector = nullptr; }
 
 private:
-    float SizeOnThisScreen(float size) const { return mobileVersion ? size + cameraSizeAddidional : size; }
+    float SizeOnThisScreen(float size) const { return mobileVersion && Upright() ? size + cameraSizeAddidional : size; }
+    static bool Upright();
     void ZoomTo(float size);
     void JumpTo(Vec3 position);
     void ChooseTarget();
+
+    bool zoomedUpright = true;  // The screen's shape that the last zoom was for.
 };

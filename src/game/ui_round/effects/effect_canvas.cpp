@@ -161,7 +161,8 @@ Ref<TipContainer> EffectCanvas::ShowTipMidDown(const std::string& text, std::str
         const auto frame = Spawn<Image>("UIPrefab/heightLightPanelBox", tipsRootPanel->node);
         const Bounds target = ScreenBounds(*highlight);
         frame->SetPosition({target.Center(), 0});
-        frame->Get<RectTransform>()->SetSize(target.Size() / Canvas::Scale() + highlightPadding);
+        const float scale = tipsRootPanel->node->GetInParents<Canvas>()->OwnScale();
+        frame->Get<RectTransform>()->SetSize(target.Size() / scale + highlightPadding);
         card->SetTargetRectTransform(frame);
     }
     return card;

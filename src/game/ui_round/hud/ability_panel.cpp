@@ -3,6 +3,7 @@
 #include "engine/anim/tween.h"
 #include "engine/input/input.h"
 #include "engine/scene/scene.h"
+#include "engine/ui/canvas.h"
 #include "engine/ui/image.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/text.h"
@@ -22,10 +23,16 @@ namespace {
 
 constexpr float maskSide = 90;
 constexpr int keyedSlots = 8;
-/// On an upright screen the truck holds the middle, the stick the lower third and the hints the band above it: the
-/// slots stand in blocks of this many columns and rows at the sides, first at the right, under the right thumb and
-/// clear of the scrolls at the left edge, then at the left; each block fills row upon row from the bottom outwards in.
-constexpr int columnsBeside = 2, rowsBeside = 4;
+/// On a touch screen the slots stand in blocks of so many columns and rows at the sides, first at the right, under the
+/// right thumb and clear of the scrolls at the left edge, then at the left; each block fills row upon row from the
+/// bottom outwards in.
+struct Block {
+    int columns, rows;
+};
+/// Upright, the truck holds the middle, the stick the lower third and the hints the band above it.
+constexpr Block upright{2, 4};
+/// Held sideways, the left thumb steers in the lower left and the screen is low: one wide block holds all the slots.
+constexpr Block sideways{5, 3};
 
 }  // namespace
 
@@ -77,13 +84,15 @@ void AbilityPanel::SortContainers() {
     laidOutIn = Room();
     // From the panel to the middle of the outer column, keeping the gap between slots to the screen's edge.
     const float outer = laidOutIn / (2 * node->LocalScale().x) - pitch + side / 2;
+    const auto canvas = node->GetInParents<Canvas>();
+    const Block block = canvas && canvas->Turned() ? sideways : upright;
     for (int i = 0; i < count; ++i) {
         Vec3 place = Axis::right * (pitch * (i - (count - 1) / 2.f));
         if (PlatformManager::IsMobile()) {
-            const bool right = i < columnsBeside * rowsBeside;
-            const int cell = right ? i : i - columnsBeside * rowsBeside;
-            const float x = outer - pitch * float(cell % columnsBeside);
-            place = {right ? x : -x, pitch * float(cell / columnsBeside), 0};
+            const bool right = i < block.columns * block.rows;
+            const int cell = right ? i : i - block.columns * block.rows;
+            const float x = outer - pitch * float(cell % block.columns);
+            place = {right ? x : -x, pitch * float(cell / block.columns), 0};
         }
         containerList[i]->node->SetLocalPosition(place);
         containerList[i]->UpdateAbilityKey(std::to_string(i + 1));

@@ -1,0 +1,49 @@
+#include "engine/ui/turned_pose.h"
+
+#include <cmath>
+
+#include "engine/scene/scene.h"
+#include "engine/ui/canvas.h"
+
+COMPONENT(TurnedPose, Widget, FIELDS(position, scale, anchor, pivot));
+
+void TurnedPose::Arrange() {
+    const auto canvas = node->GetInParents<Canvas>();
+    const bool sideways = canvas && canvas->Turned();
+    if (sideways == turned) return;
+    turned = sideways;
+    if (turned) upright = Current();
+    Take(turned ? Sideways() : upright);
+}
+
+TurnedPose::Pose TurnedPose::Current() const {
+    Pose pose{.position = Vec2(node->LocalPosition()), .scale = node->LocalScale()};
+    if (const auto rect = Get<RectTransform>()) {
+        pose.position = rect->AnchoredPosition();
+        pose.anchor = rect->anchor;
+        pose.pivot = rect->pivot;
+    }
+    return pose;
+}
+
+TurnedPose::Pose TurnedPose::Sideways() const {
+    Pose pose = upright;
+    if (!std::isnan(position.x)) pose.position = position;
+    if (!std::isnan(scale)) pose.scale = Vec3(scale);
+    if (!std::isnan(anchor.min.x)) pose.anchor = anchor;
+    if (!std::isnan(pivot.x)) pose.pivot = pivot;
+    return pose;
+}
+
+void TurnedPose::Take(const Pose& pose) {
+    node->SetLocalScale(pose.scale);
+    const auto rect = Get<RectTransform>();
+    if (!rect) {
+        node->SetLocalPosition({pose.position, node->LocalPosition().z});
+        return;
+    }
+    rect->anchor = pose.anchor;
+    rect->pivot = pose.pivot;
+    rect->SetAnchoredPosition(pose.position);
+    RectTransform::Settle(*node);
+}
