@@ -22,7 +22,7 @@ namespace {
 class Abilities;
 
 /// How an ability is fired, and what it does.
-struct Case {
+struct Case {  // NOLINT(clang-analyzer-optin.performance.Padding): ten rows, whose fields keep the order they read in
     const char* ability;
     enum class Aim { None, Point, Line } aim = Aim::None;
     Vec2 target;  ///< Where a monster stands, and where the pointer aims.
