@@ -1,6 +1,6 @@
 #!/bin/sh
-# Runs clang-tidy with the checks of .clang-tidy over the given C++ files, or over every one of src/ and tools/, and
-# fails if any check speaks. It reads the commands of build/release (configure it first). A whole pass with the
+# Runs clang-tidy with the checks of .clang-tidy over the given C++ files, or over every one of src/, tools/ and tests/,
+# and fails if any check speaks. It reads the commands of build/release (configure it first). A whole pass with the
 # analyzer takes long: name the files a change touches. JOBS=N sets how many files are read at once (2).
 set -eu
 root=$(dirname "$(dirname "$(readlink -f "$0")")")
@@ -25,5 +25,5 @@ sed -e 's/ -fpch-preprocess//g; s/ -Winvalid-pch//g; s/ -Wno-restrict//g; s/ -Wn
     "$build/compile_commands.json" >"$work/compile_commands.json"
 
 # shellcheck disable=SC2046 # the paths have no spaces
-[ $# -gt 0 ] || set -- $(find "$root/src" "$root/tools" -name '*.cpp' | sort)
+[ $# -gt 0 ] || set -- $(find "$root/src" "$root/tools" "$root/tests" -name '*.cpp' | sort)
 printf '%s\n' "$@" | xargs -P "${JOBS:-2}" -n 1 "$tidy" -p "$work" --quiet --warnings-as-errors='*' 2>/dev/null

@@ -3,6 +3,7 @@
 #include <sstream>
 
 #include "engine/base/files.h"
+#include "game/core/flow/game_manager.h"
 #include "playtest/script.h"
 
 void GameTest::TearDown() {
@@ -17,6 +18,14 @@ void GameTest::Start(const std::string& scene) {
 
 bool GameTest::UntilScene(std::string_view scene) {
     return Until([&] { return SceneName() == scene; });
+}
+
+bool GameTest::DriveOutIn(int truckModel) {
+    Start("Space");
+    Play(fmt::format("set PlayerPrefsManager.truckIndex {}\ncall PlayerPrefsManager.SetValueToPrefs", truckModel));
+    GameManager::instance->GoToPlanetScene();
+    return UntilScene("Planet") &&
+           Until([] { return GameManager::instance->thisGameState == GameManager::GameState::TankMoving; });
 }
 
 std::string GameTest::Play(const std::string& script) {

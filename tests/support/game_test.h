@@ -23,6 +23,8 @@ protected:
     void Start(const std::string& scene = "Menu");
     /// Runs frames until that scene has been loaded.
     [[nodiscard]] bool UntilScene(std::string_view scene);
+    /// Launches in the hub with that truck model chosen, sails, and runs frames until the truck drives on the planet.
+    [[nodiscard]] bool DriveOutIn(int truckModel);
     /// Runs lines of a play script, and returns what they print.
     std::string Play(const std::string& script);
     /// Whether a text on the interface contains these words.

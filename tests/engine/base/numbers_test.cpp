@@ -29,7 +29,7 @@ TEST(Numbers, CurvesClampAndNeverOvershoot) {
     const Curve curve{{{0, 0}, {0.1f, 1}, {0.9f, 1.1f}, {1, 0}}};
     EXPECT_EQ(curve.Evaluate(-3), 0);
     EXPECT_EQ(curve.Evaluate(0.1f), 1);
-    for (float time = 0; time < 1.2f; time += 0.01f) EXPECT_LE(curve.Evaluate(time), 1.1001f);
+    for (int step = 0; step < 120; ++step) EXPECT_LE(curve.Evaluate(float(step) * 0.01f), 1.1001f) << step;
     EXPECT_FLOAT_EQ((Curve{{{0, 0}, {2, 1}}}.Evaluate(0.5f)), 0.25f);
 }
 

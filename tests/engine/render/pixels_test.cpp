@@ -78,7 +78,8 @@ TEST_P(PixelsTest, WrittenAndRenderedTexturesShowTheRightWayUp) {
 TEST_P(PixelsTest, TilesMeetWithoutSeamsAtAnyZoom) {
     const auto tile = Build("{scale: 6.25, SpriteRenderer: {sprite: fx/square, size: 0.16, color: '#ffffff80'}}");
     for (int i = 1; i < 80 * 40; ++i) Clone(tile, {})->SetPosition({i % 80, i / 80, 0});
-    for (float size = 1.3f; size < 19; size *= 1.2f) {
+    float size = 1.3f;
+    for (int zoom = 0; zoom < 15; ++zoom, size *= 1.2f) {
         Camera::Main()->orthographicSize = size;
         camera->SetPosition({39.5f + size / 50, 19.5f, 0});
         Draw();

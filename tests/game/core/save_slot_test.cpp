@@ -8,6 +8,8 @@
 #include "support/data_test.h"
 #include "support/failing_disk.h"
 
+namespace {
+
 class SaveSlotTest : public DataTest {
 protected:
     DataPersistenceManager& Save() { return *DataPersistenceManager::instance; }
@@ -179,3 +181,5 @@ TEST_F(SaveSlotTest, ADamagedSlotThatCannotBeMovedIsNotOverwritten) {
     Save().SaveData();
     EXPECT_EQ(ReadFile("gameData.json.damaged"), "{ precious");
 }
+
+}  // namespace

@@ -235,7 +235,9 @@ struct Boss {
 class BossDeathTest : public BossTest, public testing::WithParamInterface<Boss> {};
 
 TEST_P(BossDeathTest, AKillAtAnyMomentDropsItsLootAndEndsTheWaveOnceItsBroodIsDead) {
-    for (float moment = 0.3f; moment < GetParam().cycle; moment += 2.7f) {
+    const auto momentOf = [](int kill) { return 0.3f + 2.7f * float(kill); };
+    for (int kill = 0; momentOf(kill) < GetParam().cycle; ++kill) {
+        const float moment = momentOf(kill);
         SCOPED_TRACE(moment);
         Waves().waveIndex = 0;
         client->stats.clear();

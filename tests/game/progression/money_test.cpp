@@ -3,6 +3,8 @@
 #include "game/progression/money/money_spent_manager.h"
 #include "support/data_test.h"
 
+namespace {
+
 class MoneyTest : public DataTest {
 protected:
     MoneyManager& Money() { return *MoneyManager::instance; }
@@ -87,3 +89,5 @@ TEST_F(MoneyTest, PursesAtTheEndsOfTheirRangeNeitherGainNorSpendPastThem) {
                          Money().goldCount, Money().diamondCount, Money().diamondSpent),
               std::tuple(most, most, most, most, least, most));
 }
+
+}  // namespace

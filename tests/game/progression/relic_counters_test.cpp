@@ -3,6 +3,8 @@
 #include "game/progression/relics/relic_rainbow_manager.h"
 #include "support/data_test.h"
 
+namespace {
+
 class RelicCountersTest : public DataTest {
 protected:
     RelicManager& Relics() { return *RelicManager::instance; }
@@ -44,3 +46,5 @@ TEST_F(RelicCountersTest, TheGoldenDaggerFollowsTheGoldHeld) {
     MoneyManager::instance->SpentGold(16);
     EXPECT_FLOAT_EQ(Relics().goldenDaggerAddValueFixed, 0.01f);
 }
+
+}  // namespace

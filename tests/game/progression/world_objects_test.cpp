@@ -209,8 +209,6 @@ TEST_F(SlotMachineTest, ASpinSettlesAfterItsWindowIsClosedAndEveryCoinArrives) {
     EXPECT_FALSE(GameManager::instance->gamePausing);
 }
 
-}  // namespace
-
 class PhoneSlotMachineTest : public SlotMachineTest {
 protected:
     PhoneSlotMachineTest() {
@@ -237,3 +235,5 @@ TEST_F(PhoneSlotMachineTest, TheWindowGrowsToItsPortraitSizeAndEveryPartIsInReac
     ASSERT_TRUE(machine->gamblingMachineCanvas);
     EXPECT_EQ(Window().gamblingMachinePanel->LocalScale(), Vec3(1.3f)) << "a second visit opens it as large";
 }
+
+}  // namespace

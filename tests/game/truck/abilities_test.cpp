@@ -22,7 +22,7 @@ namespace {
 class Abilities;
 
 /// How an ability is fired, and what it does.
-struct Case {
+struct Case {  // NOLINT(clang-analyzer-optin.performance.Padding): ten rows, whose fields keep the order they read in
     const char* ability;
     enum class Aim { None, Point, Line } aim = Aim::None;
     Vec2 target;  ///< Where a monster stands, and where the pointer aims.
@@ -229,11 +229,7 @@ TEST_F(GameTest, EachTruckModelStartsWithItsOwnAbilityAndIsOfferedThree) {
     const auto controllerOf = Abilities::Controller;
     const char* own[] = {"dash", "invisibleSpeedUp", "jump", "superVision"};
     for (int model = 0; model < 4; ++model) {
-        Start("Space");
-        Play(fmt::format("set PlayerPrefsManager.truckIndex {}\ncall PlayerPrefsManager.SetValueToPrefs", model));
-        GameManager::instance->GoToPlanetScene();
-        ASSERT_TRUE(UntilScene("Planet"));
-        ASSERT_TRUE(Until([] { return GameManager::instance->thisGameState == GameState::TankMoving; }));
+        ASSERT_TRUE(DriveOutIn(model));
         EXPECT_EQ(data().GetLevelByString(own[model]), 1) << model;
         EXPECT_TRUE(controllerOf(own[model])->node->Active());
         int active = 0;

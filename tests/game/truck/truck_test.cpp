@@ -85,11 +85,7 @@ TEST_F(Truck, StopsAtBothEdgesAndBeforeAMountain) {
 
 TEST_F(GameTest, EachTruckModelSizesItsShieldAndLifeAndDrives) {
     for (int index = 0; index < 4; ++index) {
-        Start("Space");
-        Play(fmt::format("set PlayerPrefsManager.truckIndex {}\ncall PlayerPrefsManager.SetValueToPrefs", index));
-        GameManager::instance->GoToPlanetScene();
-        ASSERT_TRUE(UntilScene("Planet"));
-        ASSERT_TRUE(Until([] { return GameManager::instance->thisGameState == GameState::TankMoving; }));
+        ASSERT_TRUE(DriveOutIn(index));
 
         const TruckSelf& model = *TruckManager::instance->currentTruckSelf;
         EXPECT_EQ(TruckManager::instance->truckIndex, index);

@@ -30,7 +30,8 @@ bool MazeCanBeWalked(const NoiseMapReader& map, float stoneValue) {
 
 TEST(GradientNoise, IsSmoothAndUsesItsRange) {
     float least = 1, most = 0;
-    for (float x = -20; x < 20; x += 0.01f) {
+    for (int step = -2000; step < 2000; ++step) {
+        const float x = float(step) * 0.01f;
         const float value = GradientNoise(x, 0.7f * x + 3);
         ASSERT_NEAR(value, GradientNoise(x + 0.01f, 0.7f * x + 3), 0.02f) << x;
         least = std::min(least, value);
