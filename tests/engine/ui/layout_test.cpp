@@ -7,6 +7,11 @@
 namespace {
 
 struct LayoutTest : SceneTest {
+    /// The screen takes that size, as a window dragged or a phone turned, and the layout follows in the next frames.
+    void Resize(Vec2 size) {
+        Service<Screen>().size = size;
+        Frames();
+    }
     static void ExpectAt(Ref<Node> node, Vec2 min, Vec2 max) {
         const Bounds bounds = ScreenBounds(*node);
         EXPECT_LT(Distance(bounds.min, min) + Distance(bounds.max, max), 0.01f)
@@ -24,14 +29,12 @@ children:
     ExpectAt(canvas->Find("corner"), {1700, 970}, {1900, 1070});
     ExpectAt(canvas->Find("strip"), {100, 8}, {1920, 58});
 
-    Service<Screen>().size = {960, 720};
-    Frames();
+    Resize({960, 720});
     ExpectAt(canvas->Find("corner"), {850, 665}, {950, 715});
     ExpectAt(canvas->Find("design"), {0, 90}, {960, 630});
     ExpectAt(canvas->Find("strip"), {50, 4}, {960, 29});
 
-    Service<Screen>().size = {2520, 1080};
-    Frames();
+    Resize({2520, 1080});
     ExpectAt(canvas->Find("design"), {300, 0}, {2220, 1080});
 }
 
@@ -53,15 +56,13 @@ children:
     ExpectAt(canvas->Find("corner"), {610, 1225}, {710, 1275});
     ExpectAt(canvas->Find("modal/design"), {0, 0}, {720, 1280});
 
-    Service<Screen>().size = {1280, 720};
-    Frames();
+    Resize({1280, 720});
     EXPECT_TRUE(canvas->Get<Canvas>()->Turned());
     ExpectAt(canvas->Find("corner"), {1060, 10}, {1260, 110});
     ExpectAt(canvas->Find("left"), {5, 347.5f}, {30, 372.5f});
     ExpectAt(canvas->Find("modal/design"), {437.5f, 0}, {842.5f, 720});
 
-    Service<Screen>().size = {720, 1280};
-    Frames();
+    Resize({720, 1280});
     ExpectAt(canvas->Find("corner"), {610, 1225}, {710, 1275});
     ExpectAt(canvas->Find("left"), {5, 615}, {55, 665});
 }
