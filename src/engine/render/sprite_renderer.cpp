@@ -24,17 +24,13 @@ bool SpriteRenderer::MayShowIn(const Bounds& view) {
 void SpriteRenderer::Draw(DrawList& list) {
     list.transform = node->DrawnPose();
     Flip(list.transform);
-    const Bounds rect = LocalRect();
+    const Sprite& look = *sprite;
+    const Bounds rect = RectOf(look);
     switch (drawMode) {
-        case DrawMode::Stretched: return list.AddSprite(*sprite, rect, GetPaint());
-        case DrawMode::Sliced: return list.AddSliced(*sprite, rect, GetPaint(), 1 / pixelsPerUnit);
-        case DrawMode::Tiled: return list.AddTiled(*sprite, rect, GetPaint(), sprite->WorldSize());
+        case DrawMode::Stretched: return list.AddSprite(look, rect, GetPaint());
+        case DrawMode::Sliced: return list.AddSliced(look, rect, GetPaint(), 1 / pixelsPerUnit);
+        case DrawMode::Tiled: return list.AddTiled(look, rect, GetPaint(), look.WorldSize());
     }
-}
-
-Bounds SpriteRenderer::RectOf(const Sprite& look) const {
-    const Vec2 own = look.WorldSize();
-    return look.AroundPivot({size.x == 0 ? own.x : size.x, size.y == 0 ? own.y : size.y});
 }
 
 void SpriteRenderer::Flip(Pose& pose) const {

@@ -27,7 +27,10 @@ private:
 
     /// Before flipping.
     Bounds LocalRect() const { return RectOf(*sprite); }
-    Bounds RectOf(const Sprite& look) const;
+    Bounds RectOf(const Sprite& look) const {
+        const Vec2 own = look.WorldSize();
+        return look.AroundPivot({size.x == 0 ? own.x : size.x, size.y == 0 ? own.y : size.y});
+    }
     void Flip(Pose& pose) const;
     Pose Flipped(Pose pose) const;
 };
