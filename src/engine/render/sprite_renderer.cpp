@@ -1,7 +1,11 @@
 #include "engine/render/sprite_renderer.h"
 
+#include "engine/base/line_slots.h"
+
 COMPONENT(SpriteRenderer, Renderer, FIELDS(sprite, flipX, flipY, size, drawMode));
 COMPONENT(SpriteMask, Renderer, FIELDS(sprite));
+
+static_assert(sizeof(SpriteRenderer) <= 3 * LineSlots::line, "what culling reads stays in the lines fetched ahead");
 
 Bounds SpriteRenderer::WorldBounds() const {
     return Enclose(Flipped(node->WorldPose()), sprite ? LocalRect() : Bounds());
@@ -10,10 +14,8 @@ Bounds SpriteRenderer::WorldBounds() const {
 bool SpriteRenderer::MayShowIn(const Bounds& view) {
     const Sprite* look = sprite.Get();
     if (!look) return false;
-    shownRect = RectOf(*look);
-    shownPicture = Service<Clocks>().picture;
     // A flipped pose encloses the mirrored rectangle, to the bit, and nothing need be copied.
-    Bounds rect = shownRect;
+    Bounds rect = RectOf(*look);
     if (flipX) rect = {{-rect.max.x, rect.min.y}, {-rect.min.x, rect.max.y}};
     if (flipY) rect = {{rect.min.x, -rect.max.y}, {rect.max.x, -rect.min.y}};
     return Enclose(node->DrawnPose(), rect).Overlaps(view);
@@ -22,25 +24,19 @@ bool SpriteRenderer::MayShowIn(const Bounds& view) {
 void SpriteRenderer::Draw(DrawList& list) {
     list.transform = node->DrawnPose();
     Flip(list.transform);
-    const Bounds rect = ShownRect();
+    const Sprite& look = *sprite;
+    const Bounds rect = RectOf(look);
     switch (drawMode) {
-        case DrawMode::Stretched: return list.AddSprite(*sprite, rect, GetPaint());
-        case DrawMode::Sliced: return list.AddSliced(*sprite, rect, GetPaint(), 1 / pixelsPerUnit);
-        case DrawMode::Tiled: return list.AddTiled(*sprite, rect, GetPaint(), sprite->WorldSize());
+        case DrawMode::Stretched: return list.AddSprite(look, rect, GetPaint());
+        case DrawMode::Sliced: return list.AddSliced(look, rect, GetPaint(), 1 / pixelsPerUnit);
+        case DrawMode::Tiled: return list.AddTiled(look, rect, GetPaint(), look.WorldSize());
     }
-}
-
-Bounds SpriteRenderer::RectOf(const Sprite& look) const {
-    const Vec2 own = look.WorldSize();
-    return look.AroundPivot({size.x == 0 ? own.x : size.x, size.y == 0 ? own.y : size.y});
 }
 
 void SpriteRenderer::Flip(Pose& pose) const {
     if (flipX) pose.axes[0] = -pose.axes[0];
     if (flipY) pose.axes[1] = -pose.axes[1];
 }
-
-Bounds SpriteRenderer::ShownRect() const { return shownPicture == Service<Clocks>().picture ? shownRect : LocalRect(); }
 
 Pose SpriteRenderer::Flipped(Pose pose) const {
     Flip(pose);

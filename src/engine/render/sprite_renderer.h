@@ -22,16 +22,17 @@ public:
     void Draw(DrawList& list) override;
 
 private:
+    // Culling reads and writes nothing past the first three cache lines, the lines that drawing fetches ahead: the
+    // rectangle is worked out again for drawing, from the sprite that culling has just brought in.
+
     /// Before flipping.
     Bounds LocalRect() const { return RectOf(*sprite); }
-    Bounds RectOf(const Sprite& look) const;
-    /// LocalRect as culling found it for the picture being drawn.
-    Bounds ShownRect() const;
+    Bounds RectOf(const Sprite& look) const {
+        const Vec2 own = look.WorldSize();
+        return look.AroundPivot({size.x == 0 ? own.x : size.x, size.y == 0 ? own.y : size.y});
+    }
     void Flip(Pose& pose) const;
     Pose Flipped(Pose pose) const;
-
-    Bounds shownRect;
-    uint32_t shownPicture = 0;
 };
 
 /// Marks out where its sprite is at least half opaque, for the renderers whose `mask` is Inside or Outside.
