@@ -356,19 +356,6 @@ TEST_F(TouchInterface, EveryButtonOfTheUpgradePanelIsAThumbWide) {
     }
 }
 
-TEST_F(TouchInterface, EveryButtonOfThePauseWindowAndItsOptionsIsAThumbWide) {
-    Game().MenuButtonDown();
-    ClickLabel("Options");
-    const auto canvas = FindInScene<GamePauseCanvas>();
-    ASSERT_TRUE(canvas);
-    const auto buttons = canvas->node->GetAllInChildren<Button>();
-    ASSERT_GE(buttons.size(), 9u) << "the window's tabs, the options' tabs, the toggles, the stick choice and apply";
-    for (const auto& button : buttons) {
-        const Vec2 size = ScreenBounds(*button->node).Size();
-        EXPECT_GE(std::min(size.x, size.y), 100) << button->node->name << " of " << size.x << " by " << size.y;
-    }
-}
-
 /// The touch layout on a shorter and a taller phone, upright and held sideways, on a window widened after launch and on
 /// a phone turned either way after launch.
 class TouchInterfaceAtSize : public TouchInterface, public testing::WithParamInterface<ScreenAtSize> {
@@ -481,6 +468,70 @@ INSTANTIATE_TEST_SUITE_P(
                     ScreenAtSize{{2340, 1080}, {2340, 1080}}, ScreenAtSize{{1080, 2340}, {2340, 1080}},
                     ScreenAtSize{{2340, 1080}, {1080, 2340}}),
     NameOfScreen);
+
+/// A phone upright, held sideways, and turned after launch: a modal panel stands on the screen, and reads as large as
+/// on the same phone upright.
+class TouchPanelsAtSize : public TouchInterface, public testing::WithParamInterface<ScreenAtSize> {
+protected:
+    TouchPanelsAtSize() { options.screenSize = GetParam().launched; }
+
+    void SetUp() override {
+        TouchInterface::SetUp();
+        Service<Screen>().size = GetParam().shown;
+        Frames(2);
+    }
+
+    void ExpectOnTheScreen(const Node& part, const std::string& name) const {
+        const Bounds screen{{0, 0}, GetParam().shown}, bounds = ScreenBounds(part);
+        EXPECT_TRUE(screen.Contains(bounds.min) && screen.Contains(bounds.max)) << name;
+    }
+
+    /// The height in pixels of a label's letters.
+    static float LetterHeight(const Text& label) {
+        return label.size * ScreenBounds(*label.node).Size().y / label.Get<RectTransform>()->Size().y;
+    }
+
+    /// As large as on a phone of 1080 pixels' width held upright, where the conversation's letters are 37 pixels tall.
+    static constexpr float readable = 34;
+};
+
+TEST_P(TouchPanelsAtSize, EveryButtonOfThePauseWindowAndItsOptionsIsAThumbWide) {
+    Game().MenuButtonDown();
+    ClickLabel("Options");
+    const auto canvas = FindInScene<GamePauseCanvas>();
+    ASSERT_TRUE(canvas);
+    const auto buttons = canvas->node->GetAllInChildren<Button>();
+    ASSERT_GE(buttons.size(), 9u) << "the window's tabs, the options' tabs, the toggles, the stick choice and apply";
+    for (const auto& button : buttons) {
+        const Vec2 size = ScreenBounds(*button->node).Size();
+        EXPECT_GE(std::min(size.x, size.y), 100) << button->node->name << " of " << size.x << " by " << size.y;
+    }
+    ExpectOnTheScreen(*canvas->node->Find("window"), "the window");
+}
+
+TEST_P(TouchPanelsAtSize, AConversationReadsAsLargeAsUprightAboveItsPrompt) {
+    Talk().MonsterDeadWeaponDeliveryBegin();
+    Wait(0.5f);
+    ClickLabel("Tap to continue");
+    Wait(0.5f);
+    ASSERT_EQ(Talk().dialogueList.size(), 2u);
+    const Text& prompt = *Talk().backdrop->Find("prompt")->Get<Text>();
+    for (const auto& line : Talk().dialogueList) {
+        const Text& text = *line->GetInChildren<Text>();
+        EXPECT_FALSE(ScreenBounds(*text.node).Overlaps(ScreenBounds(*prompt.node)));
+        ExpectOnTheScreen(*text.node, "a line");
+        EXPECT_GE(LetterHeight(text), readable) << "a line";
+    }
+    ExpectOnTheScreen(*prompt.node, "the prompt");
+    EXPECT_GE(LetterHeight(prompt), readable) << "the prompt";
+}
+
+INSTANTIATE_TEST_SUITE_P(Held, TouchPanelsAtSize,
+                         testing::Values(ScreenAtSize{{1080, 2340}, {1080, 2340}},
+                                         ScreenAtSize{{2340, 1080}, {2340, 1080}},
+                                         ScreenAtSize{{1920, 1080}, {1920, 1080}},
+                                         ScreenAtSize{{1080, 2340}, {2340, 1080}}),
+                         NameOfScreen);
 
 TEST_F(TouchInterface, EveryLineIsTranslatedAndFitsItsBubbleInBothLayouts) {
     ExpectEveryLineToFitItsBubble();
