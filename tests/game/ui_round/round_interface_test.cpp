@@ -53,6 +53,29 @@ protected:
     static DialogueCanvas& Talk() { return *DialogueCanvas::instance; }
     static int Gold() { return MoneyManager::instance->goldCount; }
 
+    /// Every ability a first truck can take, every device, three scrolls, twenty relics and six rows of the damage
+    /// meter, then the screen at the given size.
+    void GainALateRun(Vec2 screen) {
+        TruckAbilityDataManager& abilities = *TruckAbilityDataManager::instance;
+        for (const auto& ability : abilities.GetTargetTruckAbilityDataSOs(100)) abilities.GetTruckAbility(ability);
+        for (const auto& device : LoadAll<DeviceDataSO>("DeviceDatas"))
+            DevicesManager::instance->UnlockedNewDevice(device->deviceName);
+        for (const char* scroll : {"life", "upgradeAllLevel", "power"}) ScrollDataManager::instance->AddScroll(scroll);
+        const auto relics = LoadAll<RelicDataSO>("RelicDatas/0_normal");
+        for (const auto& relic : std::span(relics).first(20)) RelicManager::instance->AddRelic(relic->relicName);
+        WeaponsDamageStatisticsPanel& meter = *WeaponsDamageStatisticsPanel::instance;
+        if (!meter.showStatistics) meter.ShowOrHideStatisticsButtonClick();
+        for (const char* weapon : {"gun", "laser", "missile", "sniper", "teslaTower", "flameThrower"})
+            meter.UpdateSingleWeaponDamage(std::string(weapon) + "DamageTotal", 100, 10, 0.5f);
+        Service<Screen>().size = screen;
+        Frames(2);
+        ASSERT_EQ(AbilityPanel::instance->containerList.size(), 15u)
+            << "the truck's own ability, the six any truck may take and the eight devices pressed";
+        ASSERT_EQ(ScrollPanel::instance->containerList.size(), 3u);
+        ASSERT_EQ(RelicDisplayPanel::instance->containerList.size(), 20u);
+        ASSERT_EQ(meter.weaponDamageSingleStatisticsContainerList.size(), 6u);
+    }
+
     void ReadToTheEnd() {
         ASSERT_TRUE(Talk().dialoguing);
         Frames();
@@ -255,6 +278,60 @@ TEST_F(RoundInterface, AbilitySlotsLineUpDrainAndWrapTheSelection) {
     EXPECT_EQ(last.rectTransform->node->LocalPosition().y, -33.75f);
 }
 
+/// The screen at launch, and the size it has once the test begins: a window may be resized, or a phone turned, in
+/// between.
+struct ScreenAtSize {
+    Vec2 launched, shown;
+};
+
+void PrintTo(const ScreenAtSize& screen, std::ostream* out) {
+    *out << fmt::format("{}x{} then {}x{}", screen.launched.x, screen.launched.y, screen.shown.x, screen.shown.y);
+}
+
+std::string NameOfScreen(const testing::TestParamInfo<ScreenAtSize>& info) {
+    const ScreenAtSize& size = info.param;
+    return size.launched == size.shown
+               ? fmt::format("{}x{}", size.shown.x, size.shown.y)
+               : fmt::format("{}x{}Then{}x{}", size.launched.x, size.launched.y, size.shown.x, size.shown.y);
+}
+
+/// A desktop's window at a size, or resized after launch.
+class RoundInterfaceAtSize : public RoundInterface, public testing::WithParamInterface<ScreenAtSize> {
+protected:
+    RoundInterfaceAtSize() { options.screenSize = GetParam().launched; }
+};
+
+TEST_P(RoundInterfaceAtSize, ALateRunsAbilitySlotsStandOnTheScreenBetweenTheCornerButtons) {
+    BluePrintAndUnlockManager::instance->stuffTopographicSurveyBluePrintGot = 1;
+    MainCanvas::instance->UpdateShowMapButton();
+    GainALateRun(GetParam().shown);
+    const Bounds screen{{0, 0}, GetParam().shown};
+    const auto hint = EffectCanvas::instance->ShowTipMidDown("Between waves, Return flies you home.");
+    const std::vector<std::pair<std::string, Bounds>> others = {
+        {"the return button", ScreenBounds(*FindInScene<TruckReturnPanel>()->returnButton->node)},
+        {"the upgrade button", ScreenBounds(*MainCanvas::instance->upgradeButtonPanel)},
+        {"the map button", ScreenBounds(*MainCanvas::instance->showMapButton->node)},
+        {"the robot's bag", ScreenBounds(*MainCanvas::instance->robotBagPanel->node)},
+        {"a hint", ScreenBounds(*hint->node)}};
+    std::vector<Bounds> placed;
+    for (const auto& slot : AbilityPanel::instance->containerList) {
+        const Bounds bounds = ScreenBounds(*slot->node), key = ScreenBounds(*slot->abilityKeyText->node->Parent());
+        const std::string name = "slot " + slot->abilityKeyText->text;
+        EXPECT_TRUE(screen.Contains(bounds.min) && screen.Contains(key.max) && screen.Contains(key.min)) << name;
+        for (const auto& [other, box] : others)
+            EXPECT_FALSE(bounds.Overlaps(box) || key.Overlaps(box)) << name << " and " << other;
+        for (const Bounds& before : placed) EXPECT_FALSE(bounds.Overlaps(before) || key.Overlaps(before)) << name;
+        placed.push_back(bounds);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Desktops, RoundInterfaceAtSize,
+                         testing::Values(ScreenAtSize{{1280, 800}, {1280, 800}},
+                                         ScreenAtSize{{1920, 1080}, {1920, 1080}},
+                                         ScreenAtSize{{2560, 1080}, {2560, 1080}},
+                                         ScreenAtSize{{1920, 1080}, {1280, 800}}),
+                         NameOfScreen);
+
 TEST_F(TouchInterface, TheStickDrivesInsteadOfTheKeysAndComesBackAloneAfterUpgrading) {
     Press(Key::A, 0.5f);
     EXPECT_EQ(MinerTruck::instance->Position().x, 0);
@@ -279,32 +356,9 @@ TEST_F(TouchInterface, EveryButtonOfTheUpgradePanelIsAThumbWide) {
     }
 }
 
-TEST_F(TouchInterface, EveryButtonOfThePauseWindowAndItsOptionsIsAThumbWide) {
-    Game().MenuButtonDown();
-    ClickLabel("Options");
-    const auto canvas = FindInScene<GamePauseCanvas>();
-    ASSERT_TRUE(canvas);
-    const auto buttons = canvas->node->GetAllInChildren<Button>();
-    ASSERT_GE(buttons.size(), 9u) << "the window's tabs, the options' tabs, the toggles, the stick choice and apply";
-    for (const auto& button : buttons) {
-        const Vec2 size = ScreenBounds(*button->node).Size();
-        EXPECT_GE(std::min(size.x, size.y), 100) << button->node->name << " of " << size.x << " by " << size.y;
-    }
-}
-
-/// The screen at launch, and the size it has once the test begins: a window may be resized, or a phone turned, in
-/// between.
-struct PhoneScreen {
-    Vec2 launched, shown;
-};
-
-void PrintTo(const PhoneScreen& screen, std::ostream* out) {
-    *out << fmt::format("{}x{} then {}x{}", screen.launched.x, screen.launched.y, screen.shown.x, screen.shown.y);
-}
-
 /// The touch layout on a shorter and a taller phone, upright and held sideways, on a window widened after launch and on
 /// a phone turned either way after launch.
-class TouchInterfaceAtSize : public TouchInterface, public testing::WithParamInterface<PhoneScreen> {
+class TouchInterfaceAtSize : public TouchInterface, public testing::WithParamInterface<ScreenAtSize> {
 protected:
     TouchInterfaceAtSize() { options.screenSize = GetParam().launched; }
 
@@ -329,26 +383,10 @@ protected:
 };
 
 TEST_P(TouchInterfaceAtSize, ALateRunsPanelsStayOnTheScreenAndClearOfEachOtherTheTruckAndTheStick) {
-    TruckAbilityDataManager& abilities = *TruckAbilityDataManager::instance;
-    for (const auto& ability : abilities.GetTargetTruckAbilityDataSOs(100)) abilities.GetTruckAbility(ability);
-    for (const auto& device : LoadAll<DeviceDataSO>("DeviceDatas"))
-        DevicesManager::instance->UnlockedNewDevice(device->deviceName);
-    for (const char* scroll : {"life", "upgradeAllLevel", "power"}) ScrollDataManager::instance->AddScroll(scroll);
-    const auto relics = LoadAll<RelicDataSO>("RelicDatas/0_normal");
-    for (const auto& relic : std::span(relics).first(20)) RelicManager::instance->AddRelic(relic->relicName);
+    GainALateRun(GetParam().shown);
     WeaponsDamageStatisticsPanel& meter = *WeaponsDamageStatisticsPanel::instance;
-    if (!meter.showStatistics) meter.ShowOrHideStatisticsButtonClick();
-    const auto weapons = std::to_array({"gun", "laser", "missile", "sniper", "teslaTower", "flameThrower"});
-    for (const char* weapon : weapons)
-        meter.UpdateSingleWeaponDamage(std::string(weapon) + "DamageTotal", 100, 10, 0.5f);
-    Service<Screen>().size = GetParam().shown;
-    Frames(2);
     const auto& slots = AbilityPanel::instance->containerList;
-    ASSERT_EQ(slots.size(), 15u) << "the truck's own ability, the six any truck may take and the eight devices pressed";
-    ASSERT_EQ(ScrollPanel::instance->containerList.size(), 3u);
-    ASSERT_EQ(RelicDisplayPanel::instance->containerList.size(), 20u);
     const auto& rows = meter.weaponDamageSingleStatisticsContainerList;
-    ASSERT_EQ(rows.size(), weapons.size());
 
     const Bounds screen{{0, 0}, GetParam().shown}, stick = ScreenBounds(*MobileCanvas::instance->joystickRoot);
     const Bounds scrolls = ScreenBounds(*ScrollPanel::instance->node);
@@ -425,16 +463,75 @@ TEST_P(TouchInterfaceAtSize, ALateRunsPanelsStayOnTheScreenAndClearOfEachOtherTh
 
 INSTANTIATE_TEST_SUITE_P(
     Phones, TouchInterfaceAtSize,
-    testing::Values(PhoneScreen{{1080, 1920}, {1080, 1920}}, PhoneScreen{{1080, 2340}, {1080, 2340}},
-                    PhoneScreen{{1080, 1920}, {1200, 1920}}, PhoneScreen{{1920, 1080}, {1920, 1080}},
-                    PhoneScreen{{2340, 1080}, {2340, 1080}}, PhoneScreen{{1080, 2340}, {2340, 1080}},
-                    PhoneScreen{{2340, 1080}, {1080, 2340}}),
-    [](const auto& info) {
-        const PhoneScreen& size = info.param;
-        return size.launched == size.shown
-                   ? fmt::format("{}x{}", size.shown.x, size.shown.y)
-                   : fmt::format("{}x{}Then{}x{}", size.launched.x, size.launched.y, size.shown.x, size.shown.y);
-    });
+    testing::Values(ScreenAtSize{{1080, 1920}, {1080, 1920}}, ScreenAtSize{{1080, 2340}, {1080, 2340}},
+                    ScreenAtSize{{1080, 1920}, {1200, 1920}}, ScreenAtSize{{1920, 1080}, {1920, 1080}},
+                    ScreenAtSize{{2340, 1080}, {2340, 1080}}, ScreenAtSize{{1080, 2340}, {2340, 1080}},
+                    ScreenAtSize{{2340, 1080}, {1080, 2340}}),
+    NameOfScreen);
+
+/// A phone upright, held sideways, and turned after launch: a modal panel stands on the screen, and reads as large as
+/// on the same phone upright.
+class TouchPanelsAtSize : public TouchInterface, public testing::WithParamInterface<ScreenAtSize> {
+protected:
+    TouchPanelsAtSize() { options.screenSize = GetParam().launched; }
+
+    void SetUp() override {
+        TouchInterface::SetUp();
+        Service<Screen>().size = GetParam().shown;
+        Frames(2);
+    }
+
+    void ExpectOnTheScreen(const Node& part, const std::string& name) const {
+        const Bounds screen{{0, 0}, GetParam().shown}, bounds = ScreenBounds(part);
+        EXPECT_TRUE(screen.Contains(bounds.min) && screen.Contains(bounds.max)) << name;
+    }
+
+    /// The height in pixels of a label's letters.
+    static float LetterHeight(const Text& label) {
+        return label.size * ScreenBounds(*label.node).Size().y / label.Get<RectTransform>()->Size().y;
+    }
+
+    /// As large as on a phone of 1080 pixels' width held upright, where the conversation's letters are 37 pixels tall.
+    static constexpr float readable = 34;
+};
+
+TEST_P(TouchPanelsAtSize, EveryButtonOfThePauseWindowAndItsOptionsIsAThumbWide) {
+    Game().MenuButtonDown();
+    ClickLabel("Options");
+    const auto canvas = FindInScene<GamePauseCanvas>();
+    ASSERT_TRUE(canvas);
+    const auto buttons = canvas->node->GetAllInChildren<Button>();
+    ASSERT_GE(buttons.size(), 9u) << "the window's tabs, the options' tabs, the toggles, the stick choice and apply";
+    for (const auto& button : buttons) {
+        const Vec2 size = ScreenBounds(*button->node).Size();
+        EXPECT_GE(std::min(size.x, size.y), 100) << button->node->name << " of " << size.x << " by " << size.y;
+    }
+    ExpectOnTheScreen(*canvas->node->Find("window"), "the window");
+}
+
+TEST_P(TouchPanelsAtSize, AConversationReadsAsLargeAsUprightAboveItsPrompt) {
+    Talk().MonsterDeadWeaponDeliveryBegin();
+    Wait(0.5f);
+    ClickLabel("Tap to continue");
+    Wait(0.5f);
+    ASSERT_EQ(Talk().dialogueList.size(), 2u);
+    const Text& prompt = *Talk().backdrop->Find("prompt")->Get<Text>();
+    for (const auto& line : Talk().dialogueList) {
+        const Text& text = *line->GetInChildren<Text>();
+        EXPECT_FALSE(ScreenBounds(*text.node).Overlaps(ScreenBounds(*prompt.node)));
+        ExpectOnTheScreen(*text.node, "a line");
+        EXPECT_GE(LetterHeight(text), readable) << "a line";
+    }
+    ExpectOnTheScreen(*prompt.node, "the prompt");
+    EXPECT_GE(LetterHeight(prompt), readable) << "the prompt";
+}
+
+INSTANTIATE_TEST_SUITE_P(Held, TouchPanelsAtSize,
+                         testing::Values(ScreenAtSize{{1080, 2340}, {1080, 2340}},
+                                         ScreenAtSize{{2340, 1080}, {2340, 1080}},
+                                         ScreenAtSize{{1920, 1080}, {1920, 1080}},
+                                         ScreenAtSize{{1080, 2340}, {2340, 1080}}),
+                         NameOfScreen);
 
 TEST_F(TouchInterface, EveryLineIsTranslatedAndFitsItsBubbleInBothLayouts) {
     ExpectEveryLineToFitItsBubble();

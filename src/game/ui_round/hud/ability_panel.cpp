@@ -16,7 +16,8 @@ COMPONENT(AbilityContainer, Component,
           FIELDS(abilityIconImage, abilityKeyText, rectTransform, percent, sizeMultiplier, cantUseIamge),
           OPERATIONS(OnClick, RenderCDMask, UpdateCanUseState));
 COMPONENT(AbilityPanel, Widget,
-          FIELDS(abilityContainerPrefab, containerList, containerIndex, containerSelectBox, currentAbilityContainer),
+          FIELDS(abilityContainerPrefab, containerList, containerIndex, containerSelectBox, currentAbilityContainer,
+                 cornerRoom),
           OPERATIONS(SpawnAbilityContainer));
 
 namespace {
@@ -33,6 +34,8 @@ struct Block {
 constexpr Block upright{2, 4};
 /// Held sideways, the left thumb steers in the lower left and the screen is low: one wide block holds all the slots.
 constexpr Block sideways{5, 3};
+/// On a desktop a row stands higher than the one below by a slot and its key's pill below it.
+constexpr float rowPitch = 1.4f;
 
 }  // namespace
 
@@ -86,8 +89,14 @@ void AbilityPanel::SortContainers() {
     const float outer = laidOutIn / (2 * node->LocalScale().x) - pitch + side / 2;
     const auto canvas = node->GetInParents<Canvas>();
     const Block block = canvas && canvas->Turned() ? sideways : upright;
+    // On a desktop the slots stand in one row between the corner buttons, or in as few rows as will stand there, of
+    // equal lengths, the first row lowest.
+    const float between = laidOutIn / node->LocalScale().x - 2 * cornerRoom;
+    const int fits = std::max(1, int((between - side) / pitch) + 1), rows = std::max(1, (count + fits - 1) / fits);
+    const int perRow = std::max(1, (count + rows - 1) / rows);
     for (int i = 0; i < count; ++i) {
-        Vec3 place = Axis::right * (pitch * (i - (count - 1) / 2.f));
+        const int row = i / perRow, inRow = std::min(perRow, count - row * perRow);
+        Vec3 place{pitch * (float(i % perRow) - float(inRow - 1) / 2), rowPitch * side * float(row), 0};
         if (PlatformManager::IsMobile()) {
             const bool right = i < block.columns * block.rows;
             const int cell = right ? i : i - block.columns * block.rows;

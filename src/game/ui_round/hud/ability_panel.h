@@ -45,6 +45,8 @@ public:
     int containerIndex = 0;
     Ref<Node> containerSelectBox;
     Ref<AbilityContainer> currentAbilityContainer;
+    /// On a desktop, the width kept clear at either side of the bar for the buttons in the lower corners.
+    float cornerRoom = 0;
 
     void OnCreate() override { instance = this; }
     void OnStart() override { UpdateContainer(); }
