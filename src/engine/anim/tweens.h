@@ -12,7 +12,8 @@
 class Tweens {
 public:
     /// Every frame reads the owner, the time, the flags and the property's object of every tween, the first 48 of its
-    /// 200 bytes, to know whether it runs and how far it is; the rest only of those that begin or run.
+    /// 200 bytes, and the owner's slot in the table of objects, to know whether it runs and how far it is; the rest,
+    /// and the owner itself, only of those that begin or run.
     struct State {
         Ref<Node> owner;
         uint32_t epoch = 0;
@@ -35,9 +36,8 @@ public:
         bool backAndForth = false;
         std::function<void()> then;
 
-        bool Running() const {
-            return !over && owner && !owner->Dying() && owner->Epoch() == epoch && (property.object || setter);
-        }
+        /// Asks the table of objects after the owner, not the owner itself, whose line would be one more to wait on.
+        bool Running() const { return !over && (property.object || setter) && Node::LivesIn(owner.GetHandle(), epoch); }
     };
 
     /// The new tween's id; 0 when its owner is gone.

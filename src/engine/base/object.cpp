@@ -21,11 +21,14 @@ Object::Object() {
     }
     detail::ObjectSlot& slot = slots[freeSlots.back()];
     slot.object = this;
+    slot.standing = 0;
     handle = {freeSlots.back(), ++slot.generation};
     freeSlots.pop_back();
 }
 
 void Object::Retire() { slots[handle.index].object = nullptr; }
+
+void Object::SetStanding(uint32_t standing) { slots[handle.index].standing = standing; }
 
 Object::~Object() {
     Retire();

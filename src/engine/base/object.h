@@ -29,6 +29,9 @@ public:
 protected:
     /// Makes every Ref to this object test false, ahead of the destructor.
     void Retire();
+    /// Keeps a word in the object's slot of the table, beside its generation, for those who hold only its handle to
+    /// compare (`HasStanding`) without reaching the object itself. It is 0 when the object is made.
+    void SetStanding(uint32_t standing);
 
     const ClassInfo* classInfo = nullptr;
 
@@ -42,6 +45,7 @@ namespace detail {
 struct ObjectSlot {
     Object* object = nullptr;
     uint32_t generation = 0;
+    uint32_t standing = 0;
 };
 /// Slot 0 stays empty. Generations keep counting from launch to launch, so a static Ref never comes back to life.
 extern ObjectSlot* objectSlots;
@@ -52,6 +56,12 @@ extern ObjectSlot* objectSlots;
 inline Object* Resolve(Handle handle) {
     const detail::ObjectSlot& slot = detail::objectSlots[handle.index];
     return slot.generation == handle.generation ? slot.object : nullptr;
+}
+
+/// Whether the object with that handle lives and keeps that word in its slot: one read of the table, as Resolve.
+inline bool HasStanding(Handle handle, uint32_t standing) {
+    const detail::ObjectSlot& slot = detail::objectSlots[handle.index];
+    return slot.generation == handle.generation && slot.object && slot.standing == standing;
 }
 
 /// Asks the processor to start fetching what Resolve reads, for a loop over many handles to call a few ahead.

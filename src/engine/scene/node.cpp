@@ -179,6 +179,7 @@ Handle Node::FindInParents(Match match) const {
 void Node::InheritFate() {
     const bool shouldDie = doomed || (parent && parent->dying);
     if (std::exchange(dying, shouldDie) == shouldDie) return;
+    NoteStanding();
     for (const auto& component : components) component->dying = dying || component->removed;
     for (Node* child : children) child->InheritFate();
 }
@@ -204,6 +205,7 @@ void Node::Keep() {
 
 void Node::CancelPending() {
     ++epoch;
+    NoteStanding();
     destruction = 0;
     for (const auto& component : components) {
         component->CancelCalls();

@@ -180,6 +180,9 @@ public:
     void CancelPending();
     /// Counts CancelPending, so that what was begun before it can tell.
     uint32_t Epoch() const { return epoch; }
+    /// Whether the node with that handle lives, is not dying and is still in that epoch. It reads the node's slot in
+    /// the table of objects, not the node: every frame asks it of the owner of each tween.
+    static bool LivesIn(Handle node, uint32_t epoch) { return HasStanding(node, epoch << 1); }
 
 private:
     friend class Cloner;
@@ -218,6 +221,8 @@ private:
     void Switch(bool on, std::vector<Component*>& affected);
     static void ReconcileInOrder(std::vector<Component*>& affected);
     void InheritFate();
+    /// After `dying` or `epoch` changed: the slot keeps the epoch, counted modulo 2^31, above a bit for dying.
+    void NoteStanding() { SetStanding(epoch << 1 | uint32_t(dying)); }
     void CollectInChildren(Match match, Inactive inactive, std::vector<Handle>& found) const;
 
     void RememberMotion();
@@ -234,7 +239,7 @@ private:
     Vec3 BlendedPosition(float stepBlend, float frameBlend) const;
 
     // What drawing and moving read comes first, so that a node's pose takes few cache lines; so does `dying`, which
-    // every frame reads of the owner of each tween, delayed call and routine, and `epoch`, which a tween reads with it.
+    // every frame reads of the owner of each delayed call and routine. A tween asks the node's slot instead.
     Node* parent = nullptr;
     mutable uint32_t drawnPicture = 0;
     Layer layer;

@@ -80,6 +80,25 @@ TEST_F(TweenTest, LoopsRunUntilStoppedDestroyedOrCancelled) {
     }
 }
 
+TEST_F(TweenTest, AnOwnerDyingWithItsParentOrCancelledEndsItsTweensAndNotLaterOnes) {
+    const auto parent = NewNode("p");
+    const auto child = Build("{}", parent);
+    const Tween doomed = TweenScale(child, 5, 1);
+    parent->Destroy();
+    EXPECT_FALSE(doomed.Running());
+    Frames(1);
+    // The slots of the destroyed are given to new objects, which are neither dying nor cancelled.
+    const auto node = NewNode("n");
+    const Tween cancelled = TweenScale(node, 5, 1);
+    EXPECT_TRUE(cancelled.Running());
+    node->CancelPending();
+    const Tween after = TweenScale(node, 2, 1).Eased(Ease::Linear);
+    EXPECT_FALSE(cancelled.Running());
+    EXPECT_TRUE(after.Running());
+    Pass(0.5f);
+    EXPECT_NEAR(node->LocalScale().x, 1.5f, 1e-3f);
+}
+
 TEST_F(TweenTest, OverlappingShakesLeaveNoTraceAndSpareOtherTweens) {
     const auto node = Build("{position: [1, 2], rotation: 30, scale: 0}");
     TweenScale(node, 2, 0.4f);
