@@ -4,6 +4,7 @@
 
 #include "engine/anim/tween.h"
 #include "engine/ui/button.h"
+#include "engine/ui/canvas.h"
 #include "engine/ui/groups.h"
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
@@ -51,10 +52,34 @@ void ChoicePanel::PutAwayChest(Ref<Image> chest, float seconds) {
     if (const auto marker = chest->Get<ControllerInteractiveButton>()) marker->Remove();
 }
 
+bool ChoicePanel::Sideways() const {
+    const auto canvas = node->GetInParents<Canvas>();
+    return canvas && canvas->Turned();
+}
+
 void ChoicePanel::LineUp(float distance, bool vertical, std::optional<int> places) {
-    const float middle = (places.value_or(std::ssize(cards)) - 1) / 2.f;
+    const int count = places.value_or(std::ssize(cards));
+    if (!vertical || !Sideways() || cards.empty()) {
+        const float middle = (count - 1) / 2.f;
+        for (int i = 0; i < std::ssize(cards); ++i) {
+            cards[i]->SetLocalPosition((vertical ? Axis::up : Axis::right) * (distance * (i - middle)));
+        }
+        return;
+    }
+    // Held sideways, the column stands in two, read in rows from the top left; a last card alone stands in the middle.
+    // Cards that stand on a table of their own shrink with it to what the screen leaves between title and buttons.
+    const Vec2 card = cards.front()->Get<RectTransform>()->Size();
+    const int rows = (count + 1) / 2;
+    const Vec2 lines{2 * card.x + cardSpacing, card.y + std::abs(distance) * float(rows - 1)};
+    const Vec2 room = node->GetInParents<Canvas>()->size - Vec2(0, sidewaysMargins);
     for (int i = 0; i < std::ssize(cards); ++i) {
-        cards[i]->SetLocalPosition((vertical ? Axis::up : Axis::right) * (distance * (i - middle)));
+        const bool alone = i == count - 1 && count % 2 == 1;
+        const float x = alone ? 0 : (card.x + cardSpacing) * (float(i % 2) - 0.5f);
+        const float y = std::abs(distance) * ((float(rows) - 1) / 2 - float(i / 2));
+        cards[i]->SetLocalPosition({x, y, 0});
+    }
+    if (const Ref<Node> table = cards.front()->Parent(); table != node) {
+        table->SetLocalScale(std::min({1.f, room.x / lines.x, room.y / lines.y}));
     }
 }
 
