@@ -567,6 +567,17 @@ TEST_P(TouchPanelsAtSize, EveryChoicePanelsCardsReadAsLargeAsUprightAndItsButton
             EXPECT_GE(std::min(size.x, size.y), 100) << button->node->name << " of " << size.x << " by " << size.y;
             ExpectOnTheScreen(*button->node, button->node->name);
         }
+        // Turned the other way while the cards are out, they line up again and stay on the screen.
+        const Vec2 shown = GetParam().shown;
+        Service<Screen>().size = {shown.y, shown.x};
+        Frames(2);
+        const Bounds turned{{0, 0}, {shown.y, shown.x}};
+        for (const auto& marker : panel->node->GetAllInChildren<ControllerInteractiveButton>()) {
+            if (!marker->Enabled()) continue;
+            const Bounds card = ScreenBounds(*marker->node);
+            EXPECT_TRUE(turned.Contains(card.min) && turned.Contains(card.max)) << "a card, turned";
+        }
+        Service<Screen>().size = shown;
         panel->node->DestroyNow();
         Frames(2);
     }

@@ -24,6 +24,8 @@ public:
     /// Hands the buttons to the focus navigation, preferring the second card, or the first that is left, also over a
     /// focus that the first card took while the others came.
     void SubmitCards();
+    /// A phone turned while the cards are out lines them up again.
+    void OnLateFrame() override;
 
 protected:
     /// How often the player may ask for another offer.
@@ -63,7 +65,15 @@ private:
     /// Held sideways, the height that the title and the buttons take from the cards.
     static constexpr float sidewaysMargins = 400;
 
+    struct Line {
+        float distance = 0;
+        bool vertical = false;
+        std::optional<int> places;
+        bool sideways = false;
+    };
+
     std::vector<Ref<Node>> cards;
+    std::optional<Line> line;  ///< How the cards were last lined up.
     RoutineId reveal{};
     bool closing = false;
 };
