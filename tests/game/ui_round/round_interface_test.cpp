@@ -530,8 +530,8 @@ TEST_P(TouchPanelsAtSize, AConversationReadsAsLargeAsUprightAboveItsPrompt) {
 
 TEST_P(TouchPanelsAtSize, EveryChoicePanelsCardsReadAsLargeAsUprightAndItsButtonsAreAThumbWide) {
     // On a phone of 1080 pixels' width held upright, a unit of the design is this many pixels. Held sideways, a screen
-    // of 16 by 9 is a little short for two columns of weapons, which stand at 95 % of that.
-    constexpr float upright = 1080.f / 1440 * 0.945f;
+    // of 16 by 9 is a little short for two columns of weapons, which stand at 98 % of that.
+    constexpr float upright = 1080.f / 1440 * 0.975f;
     const std::vector<std::pair<std::string, std::function<void()>>> panels = {
         {"weapons", [&] { Game().WeaponChooseBeginFast(); }},
         {"relics", [&] { Game().RelicChooseBegin(1); }},
