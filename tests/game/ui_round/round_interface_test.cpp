@@ -1,4 +1,5 @@
 #include <array>
+#include <functional>
 #include <span>
 
 #include "engine/render/camera.h"
@@ -27,6 +28,7 @@
 #include "game/ui_hub/focus/controller_interactive_button.h"
 #include "game/ui_hub/options/game_pause_canvas.h"
 #include "game/ui_hub/upgrades/upgrade_panel.h"
+#include "game/ui_round/choice/choice_panel.h"
 #include "game/ui_round/choice/weapon_choose_panel.h"
 #include "game/ui_round/dialogue/dialogue_canvas.h"
 #include "game/ui_round/effects/effect_canvas.h"
@@ -524,6 +526,61 @@ TEST_P(TouchPanelsAtSize, AConversationReadsAsLargeAsUprightAboveItsPrompt) {
     }
     ExpectOnTheScreen(*prompt.node, "the prompt");
     EXPECT_GE(LetterHeight(prompt), readable) << "the prompt";
+}
+
+TEST_P(TouchPanelsAtSize, EveryChoicePanelsCardsReadAsLargeAsUprightAndItsButtonsAreAThumbWide) {
+    // On a phone of 1080 pixels' width held upright, a unit of the design is this many pixels. Held sideways, a screen
+    // of 16 by 9 is a little short for two columns of weapons, which stand at 98 % of that.
+    constexpr float upright = 1080.f / 1440 * 0.975f;
+    const std::vector<std::pair<std::string, std::function<void()>>> panels = {
+        {"weapons", [&] { Game().WeaponChooseBeginFast(); }},
+        {"relics", [&] { Game().RelicChooseBegin(1); }},
+        {"devices", [&] { Game().DeviceChooseBegin(); }},
+        {"truck abilities", [&] { Game().TruckAbilityChooseBegin(); }},
+        {"trinkets", [&] { Game().TrinketChooseBegin(); }},
+    };
+    for (const auto& [name, open] : panels) {
+        SCOPED_TRACE(name);
+        open();
+        Wait(0.5f);
+        const auto panel = FindInScene<ChoicePanel>();
+        ASSERT_TRUE(panel);
+        // The chest's lid is opened.
+        panel->SpawnContainers();
+        Wait(1.5f);
+        std::vector<Bounds> cards;
+        for (const auto& marker : panel->node->GetAllInChildren<ControllerInteractiveButton>()) {
+            if (marker->Enabled()) cards.push_back(ScreenBounds(*marker->node));
+        }
+        EXPECT_GE(cards.size(), 3u);
+        for (size_t i = 0; i < cards.size(); ++i) {
+            for (size_t j = i + 1; j < cards.size(); ++j) EXPECT_FALSE(cards[i].Overlaps(cards[j])) << "two cards";
+        }
+        for (const auto& text : panel->node->GetAllInChildren<Text>()) {
+            if (text->text.empty() || text->Get<RectTransform>()->Size().y <= 0) continue;
+            ExpectOnTheScreen(*text->node, text->text);
+            EXPECT_GE(LetterHeight(*text), text->size * upright) << text->text;
+        }
+        for (const auto& button : panel->node->GetAllInChildren<Button>()) {
+            if (!button->Enabled()) continue;
+            const Vec2 size = ScreenBounds(*button->node).Size();
+            EXPECT_GE(std::min(size.x, size.y), 100) << button->node->name << " of " << size.x << " by " << size.y;
+            ExpectOnTheScreen(*button->node, button->node->name);
+        }
+        // Turned the other way while the cards are out, they line up again and stay on the screen.
+        const Vec2 shown = GetParam().shown;
+        Service<Screen>().size = {shown.y, shown.x};
+        Frames(2);
+        const Bounds turned{{0, 0}, {shown.y, shown.x}};
+        for (const auto& marker : panel->node->GetAllInChildren<ControllerInteractiveButton>()) {
+            if (!marker->Enabled()) continue;
+            const Bounds card = ScreenBounds(*marker->node);
+            EXPECT_TRUE(turned.Contains(card.min) && turned.Contains(card.max)) << "a card, turned";
+        }
+        Service<Screen>().size = shown;
+        panel->node->DestroyNow();
+        Frames(2);
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Held, TouchPanelsAtSize,

@@ -24,6 +24,8 @@ public:
     /// Hands the buttons to the focus navigation, preferring the second card, or the first that is left, also over a
     /// focus that the first card took while the others came.
     void SubmitCards();
+    /// A phone turned while the cards are out lines them up again.
+    void OnLateFrame() override;
 
 protected:
     /// How often the player may ask for another offer.
@@ -41,8 +43,12 @@ protected:
         model->SetActive(false);
         for (const auto& offer : offers) fill(*list.emplace_back(AddCard(model->node)->template Get<Card>()), offer);
     }
-    /// Centres a line of `places` places, by default one for each card, and fills it from the left or the bottom.
+    /// Centres a line of `places` places, by default one for each card, and fills it from the left or the bottom. Held
+    /// sideways, a column of `distance` between rows stands in two columns side by side, and a table of cards that is
+    /// not the panel itself shrinks to the room that the title and buttons leave.
     void LineUp(float distance, bool vertical, std::optional<int> places = {});
+    /// Whether the panel stands on a canvas that is turned for a touch screen held sideways.
+    bool Sideways() const;
     /// Shows the cards one by one, or with an interval of 0 all at once, then hands them to the focus navigation.
     void Reveal(float interval = 0.2f);
     /// Takes the buttons back, shrinks the panel and has it destroyed after a while of game time.
@@ -54,7 +60,20 @@ private:
     Ref<Node> AddCard(Ref<Node> model);
     Routine RevealCards(float interval);
 
+    /// Between two columns of cards, held sideways.
+    static constexpr float cardSpacing = 60;
+    /// Held sideways, the height that the title and the buttons take from the cards.
+    static constexpr float sidewaysMargins = 400;
+
+    struct Line {
+        float distance = 0;
+        bool vertical = false;
+        std::optional<int> places;
+        bool sideways = false;
+    };
+
     std::vector<Ref<Node>> cards;
+    std::optional<Line> line;  ///< How the cards were last lined up.
     RoutineId reveal{};
     bool closing = false;
 };

@@ -18,7 +18,7 @@ void ContainerChooseEffect::OnEnable() {
 }
 
 void ContainerChooseEffect::OnStart() {
-    // The canvas above a choice panel is the root of the HUD.
+    // Out of the panel, onto the canvas that it stands on: the HUD's, or on a phone the choices' own.
     node->SetParent(GetInParents<Canvas>()->node);
     if (const auto card = Get<ChoiceCard>()) card->SetEnabled(false);
     if (const auto marker = Get<ControllerInteractiveButton>()) marker->SetEnabled(false);

@@ -15,10 +15,11 @@
 #include "game/world/level/level_map_data_so.h"
 
 COMPONENT(MainCanvas, Component,
-          FIELDS(basePanelsRoot, relicPanelsRoot, devicePanelsRoot, upgradePanel, upgradeButtonPanel, bluePrintPanel,
-                 truckReturnPanel, tilesMapPanel, showBluePrintPanelButton, showExclamationMark, exclamationMarkImage,
-                 showOptionsPanel, optionsPanel, showUpgradePanel, monsterWaveTimePanel, robotBagPanel,
-                 weaponsDamageStatisticsPanel, showMapButton, mobileControllerCanvas, playerExperiencePanel),
+          FIELDS(basePanelsRoot, relicPanelsRoot, devicePanelsRoot, choicePanelsRoot, upgradePanel, upgradeButtonPanel,
+                 bluePrintPanel, truckReturnPanel, tilesMapPanel, showBluePrintPanelButton, showExclamationMark,
+                 exclamationMarkImage, showOptionsPanel, optionsPanel, showUpgradePanel, monsterWaveTimePanel,
+                 robotBagPanel, weaponsDamageStatisticsPanel, showMapButton, mobileControllerCanvas,
+                 playerExperiencePanel),
           OPERATIONS(HideBasePanelsRoot, ShowBasePanelsRoot, ShowUpgradeButtonPanel, ShowOrHideOptionsPanel,
                      UpdateShowMapButton, UpgradePanelNewStuff, ShowBluePrintPanelButtonClick,
                      BluePrintPanelCloseButtonClick, BackToSpaceButtonClick, ShowUpgradePanel, CloseUpgradePanel,

@@ -22,6 +22,7 @@ public:
     Ref<Node> basePanelsRoot;  ///< Every widget that a modal panel hides.
     Ref<Node> relicPanelsRoot;
     Ref<Node> devicePanelsRoot;
+    Ref<Node> choicePanelsRoot;  ///< The weapons', trinkets' and truck abilities'.
     Ref<Node> upgradePanel;
     Ref<Node> upgradeButtonPanel;
     Ref<Node> bluePrintPanel;

@@ -42,7 +42,7 @@ void MainCanvas::SpawnRewardRelicChoosePanel() {
     panel->isRewardRelic = true;
 }
 
-void MainCanvas::SpawnTrinketChoosePanel() { Spawn("UIPrefab/trinketChoosePanel", node); }
+void MainCanvas::SpawnTrinketChoosePanel() { Spawn("UIPrefab/trinketChoosePanel", choicePanelsRoot); }
 
 void MainCanvas::SpawnSupplyBoxOpenedOptionsPanel() {
     SpawnPanel("UIPrefab/SupplyBoxOpenedOptionsPanel", "UIPrefabMobile/supplyBoxOpenedOptionsPanel_mobile", node);
@@ -50,7 +50,7 @@ void MainCanvas::SpawnSupplyBoxOpenedOptionsPanel() {
 }
 
 void MainCanvas::SpawnWeaponChoosePanel() {
-    SpawnPanel("UIPrefab/weaponChoosePanel", "UIPrefabMobile/weaponChoosePanel_mobile", node);
+    SpawnPanel("UIPrefab/weaponChoosePanel", "UIPrefabMobile/weaponChoosePanel_mobile", choicePanelsRoot);
 }
 
 void MainCanvas::SpawnWeaponChoosePanelFast() {
@@ -70,7 +70,7 @@ void MainCanvas::SpawnRewardMiningDevicePanel() {
     panel->isRewardMiningDevice = true;
 }
 
-void MainCanvas::SpawnTruckAbilityChoosePanel() { Spawn("UIPrefab/truckAbilityChoosePanel", node); }
+void MainCanvas::SpawnTruckAbilityChoosePanel() { Spawn("UIPrefab/truckAbilityChoosePanel", choicePanelsRoot); }
 
 void MainCanvas::SpawnGameOverPanel() {
     RelicManager::instance->FundsTransferWork();

@@ -163,6 +163,7 @@ void RelicChoosePanel::SpawnContainers() {
 
 /// Shrinks a line of cards that is longer than the room for it.
 void RelicChoosePanel::FitCards() {
+    if (Sideways()) return;  // Lined up in two columns to fit.
     const int axis = sortVertical ? 1 : 0;
     Node& table = *containerPrefab->node->Parent();
     const float cardLength = containerPrefab->Get<RectTransform>()->Size()[axis];
