@@ -194,6 +194,7 @@ RunReport BotRun(Driver& driver) {
     if (sight::AtStation()) SetSail(driver);
     // The run's loop answers whatever holds the game: the tutorial's story, the landing's talk, a panel.
     if (!driver.Until(sight::InRun, landingPatience)) Fail("no run began");
+    sight::ForgetBlueprints();
     Run run{driver};
     run.goldBefore = sight::Gold();
     run.report.planet = sight::InTutorial() ? "tutorial" : PlanetName();

@@ -98,6 +98,9 @@ bool InSight(Vec2 point, Vec2 robot) {
     return std::max(std::abs(point.x - robot.x), std::abs(point.y - robot.y)) < inSight;
 }
 
+/// Where the blueprint chests that the robot has come within sight of in this run lie.
+std::vector<Vec2> blueprintsSeen;
+
 void AddLoose(std::vector<Vec2>& found) {
     AddNuggets(found);
     AddChests(found);
@@ -254,13 +257,21 @@ std::optional<Vec2> WayOutOfRoom() {
 }
 
 std::optional<Vec2> Blueprint() {
+    const Vec2 robot = Robot();
     std::optional<Vec2> shallowest;
-    for (Ref<TreasureMineral> chest : FindAllInScene<TreasureMineral>())
-        if (!chest->got && chest->thisTreasureType == TreasureMineral::TreasureType::BluePrint &&
-            (!shallowest || chest->Position().y > shallowest->y))
-            shallowest = Vec2(chest->Position());
+    for (Ref<TreasureMineral> chest : FindAllInScene<TreasureMineral>()) {
+        if (chest->got || chest->thisTreasureType != TreasureMineral::TreasureType::BluePrint) continue;
+        const Vec2 at(chest->Position());
+        if (!GivenUp(at, blueprintsSeen)) {
+            if (!InSight(at, robot)) continue;
+            blueprintsSeen.push_back(at);
+        }
+        if (!shallowest || at.y > shallowest->y) shallowest = at;
+    }
     return shallowest;
 }
+
+void ForgetBlueprints() { blueprintsSeen.clear(); }
 
 bool MazeInSight() {
     if (!NoiseMapReader::instance) return false;
@@ -300,8 +311,8 @@ std::vector<Vec2> Finds(Vec2 from, const std::vector<Vec2>& givenUp) {
     AddChests(chests);
     AddOre(found);
     AddNuggets(found);
-    // The station marks the room of the blueprint, which opens new planets: it is worth a long way, and a chest a
-    // longer way than ore. Any other chest is dug for once the screen shows it, or once the robot is in its room.
+    // A chest is dug for once the screen shows it, or once the robot is in its room, and then a longer way than ore;
+    // a blueprint's, which opens new planets, a long way, and still once it is off the screen again.
     const auto blueprint = Blueprint();
     if (!InRoom())
         std::erase_if(chests, [&](Vec2 chest) {

@@ -73,8 +73,11 @@ std::optional<Vec2> SurfaceLoot(const std::vector<Vec2>& givenUp);
 /// the robot that has just arrived on it; empty elsewhere.
 std::optional<Vec2> WayOutOfRoom();
 
-/// The shallowest chest of a blueprint not taken yet; the game marks the rooms of blueprints.
+/// The shallowest chest of a blueprint not taken yet among those that the robot has come within sight of in this
+/// run, as a player remembers where one lay.
 std::optional<Vec2> Blueprint();
+/// A new run, a new world: no blueprint chest seen yet.
+void ForgetBlueprints();
 
 /// Whether the robot is within a few tiles of the maze, whose stone shows through the dark.
 bool MazeInSight();
