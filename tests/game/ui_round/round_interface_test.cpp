@@ -327,12 +327,10 @@ TEST_P(RoundInterfaceAtSize, ALateRunsAbilitySlotsStandOnTheScreenBetweenTheCorn
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Desktops, RoundInterfaceAtSize,
-                         testing::Values(ScreenAtSize{{1280, 800}, {1280, 800}},
-                                         ScreenAtSize{{1920, 1080}, {1920, 1080}},
-                                         ScreenAtSize{{2560, 1080}, {2560, 1080}},
-                                         ScreenAtSize{{1920, 1080}, {1280, 800}}),
-                         NameOfScreen);
+const auto desktops =
+    testing::Values(ScreenAtSize{{1280, 800}, {1280, 800}}, ScreenAtSize{{1920, 1080}, {1920, 1080}},
+                    ScreenAtSize{{2560, 1080}, {2560, 1080}}, ScreenAtSize{{1920, 1080}, {1280, 800}});
+INSTANTIATE_TEST_SUITE_P(Desktops, RoundInterfaceAtSize, desktops, NameOfScreen);
 
 TEST_F(TouchInterface, TheStickDrivesInsteadOfTheKeysAndComesBackAloneAfterUpgrading) {
     Press(Key::A, 0.5f);
@@ -583,12 +581,10 @@ TEST_P(TouchPanelsAtSize, EveryChoicePanelsCardsReadAsLargeAsUprightAndItsButton
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Held, TouchPanelsAtSize,
-                         testing::Values(ScreenAtSize{{1080, 2340}, {1080, 2340}},
-                                         ScreenAtSize{{2340, 1080}, {2340, 1080}},
-                                         ScreenAtSize{{1920, 1080}, {1920, 1080}},
-                                         ScreenAtSize{{1080, 2340}, {2340, 1080}}),
-                         NameOfScreen);
+const auto heldEitherWay =
+    testing::Values(ScreenAtSize{{1080, 2340}, {1080, 2340}}, ScreenAtSize{{2340, 1080}, {2340, 1080}},
+                    ScreenAtSize{{1920, 1080}, {1920, 1080}}, ScreenAtSize{{1080, 2340}, {2340, 1080}});
+INSTANTIATE_TEST_SUITE_P(Held, TouchPanelsAtSize, heldEitherWay, NameOfScreen);
 
 TEST_F(TouchInterface, EveryLineIsTranslatedAndFitsItsBubbleInBothLayouts) {
     ExpectEveryLineToFitItsBubble();
