@@ -45,16 +45,12 @@ void FindEverything(BluePrintAndUnlockManager& finds) {
                 more = true;
                 finds.FondBluePrint(name);
             };
+            // A cave's chests: the planet's trinket, and its technology while any is left.
             if (HasCave(planet)) {
                 if (finds.GetValueByString(std::string(trinkets[index]) + "Got") != 1) find(trinkets[index]);
-                for (const std::string& artifact : planet.artifactBluePrintList) {
-                    const bool missing =
-                        std::ranges::any_of(Names{"miningTool", "truck"}, [&](const std::string& kind) {
-                            const int* flag = FieldOf<int>(finds, kind + Capitalized(artifact) + "BluePrintGot");
-                            return flag && *flag == 0;
-                        });
-                    if (missing) find(artifact);
-                }
+                if (const std::string artifact = finds.NextArtifactBluePrint(planet.artifactBluePrintList);
+                    artifact != "money")
+                    find(artifact);
             }
             for (std::string next; (next = finds.NextBluePrint(planet.unlockBluePrintList)) != "money";) find(next);
         }

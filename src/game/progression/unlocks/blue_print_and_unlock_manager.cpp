@@ -122,14 +122,17 @@ void BluePrintAndUnlockManager::FondNextBluePrint() {
     }
 }
 
-std::string BluePrintAndUnlockManager::NextArtifactBluePrint() {
-    const std::vector<std::string> list = ListOfLevel(&LevelMapDataSO::artifactBluePrintList);
+std::string BluePrintAndUnlockManager::NextArtifactBluePrint(const std::vector<std::string>& list) {
     return FirstOrMoney(list, [this](const std::string& name) { return IsMissing({"truck", "miningTool"}, name); });
 }
 
-void BluePrintAndUnlockManager::FondNextArtifactBluePrint() { Reveal(NextArtifactBluePrint()); }
+void BluePrintAndUnlockManager::FondNextArtifactBluePrint() {
+    Reveal(NextArtifactBluePrint(ListOfLevel(&LevelMapDataSO::artifactBluePrintList)));
+}
 
-bool BluePrintAndUnlockManager::HasArtifactBluePrintLeft() { return NextArtifactBluePrint() != consolation; }
+bool BluePrintAndUnlockManager::HasArtifactBluePrintLeft() {
+    return NextArtifactBluePrint(ListOfLevel(&LevelMapDataSO::artifactBluePrintList)) != consolation;
+}
 
 void BluePrintAndUnlockManager::FondNextBossBluePrint() {
     const std::vector<std::string> list = ListOfLevel(&LevelMapDataSO::bossDropBluePrintList);

@@ -70,6 +70,8 @@ public:
     bool HasArtifactBluePrintLeft();
     /// What a blueprint chest would give from this list.
     std::string NextBluePrint(const std::vector<std::string>& list);
+    /// What a cave's technology chest would give from this list.
+    std::string NextArtifactBluePrint(const std::vector<std::string>& list);
 
     /// Each toggles.
     void EquipWeapon(const std::string& weaponName);
@@ -90,5 +92,4 @@ private:
     bool IsChildTypeDue(const std::string& name);
     void Toggle(int* flag);
     void Reveal(const std::string& name);
-    std::string NextArtifactBluePrint();
 };
