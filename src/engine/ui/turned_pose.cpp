@@ -51,7 +51,7 @@ void TurnedPose::Take(const Pose& pose) {
     }
     rect->anchor = pose.anchor;
     rect->pivot = pose.pivot;
-    rect->size = pose.size;
+    if (!std::isnan(size.x)) rect->size = pose.size;
     rect->SetAnchoredPosition(pose.position);
     RectTransform::Settle(*node);
 }

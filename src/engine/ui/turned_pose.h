@@ -9,8 +9,9 @@
 ///     touch: {position: [0, 200], RectTransform: {anchor: Top}, TurnedPose: {position: [-32, -190], anchor: TopRight}}
 ///
 /// `position` is the pivot's offset from the anchor, as in a template; on a node without a rectangle it is the local
-/// position. `size` is the rectangle's, as in a template. The upright pose is taken when the canvas first turns, and is
-/// not cloned: clone such a node from an inactive prefab, or while upright.
+/// position. `size` is the rectangle's, as in a template, and stays code's to change when not given. The upright pose
+/// is taken when the canvas first turns, and is not cloned: clone such a node from an inactive prefab, or while
+/// upright.
 class TurnedPose : public Widget {
 public:
     Vec2 position{NAN};

@@ -60,7 +60,10 @@ bool ChoicePanel::Sideways() const {
 }
 
 void ChoicePanel::OnLateFrame() {
-    if (line && !closing && line->sideways != Sideways()) LineUp(line->distance, line->vertical, line->places);
+    if (!line || closing || line->sideways == Sideways()) return;
+    // The canvas follows the turned screen at once, not at the frame's end.
+    node->GetInParents<Canvas>()->LayOut();
+    LineUp(line->distance, line->vertical, line->places);
 }
 
 void ChoicePanel::LineUp(float distance, bool vertical, std::optional<int> places) {
