@@ -5,7 +5,7 @@
 #include "engine/scene/scene.h"
 #include "engine/ui/canvas.h"
 
-COMPONENT(TurnedPose, Widget, FIELDS(position, scale, anchor, pivot));
+COMPONENT(TurnedPose, Widget, FIELDS(position, scale, anchor, pivot, size));
 
 void TurnedPose::Arrange() {
     const auto canvas = node->GetInParents<Canvas>();
@@ -16,12 +16,18 @@ void TurnedPose::Arrange() {
     Take(turned ? Sideways() : upright);
 }
 
+void TurnedPose::MoveSideways(Vec2 to) {
+    position = to;
+    if (turned) Take(Sideways());
+}
+
 TurnedPose::Pose TurnedPose::Current() const {
     Pose pose{.position = Vec2(node->LocalPosition()), .scale = node->LocalScale()};
     if (const auto rect = Get<RectTransform>()) {
         pose.position = rect->AnchoredPosition();
         pose.anchor = rect->anchor;
         pose.pivot = rect->pivot;
+        pose.size = rect->size;
     }
     return pose;
 }
@@ -32,6 +38,7 @@ TurnedPose::Pose TurnedPose::Sideways() const {
     if (!std::isnan(scale)) pose.scale = Vec3(scale);
     if (!std::isnan(anchor.min.x)) pose.anchor = anchor;
     if (!std::isnan(pivot.x)) pose.pivot = pivot;
+    if (!std::isnan(size.x)) pose.size = size;
     return pose;
 }
 
@@ -44,6 +51,7 @@ void TurnedPose::Take(const Pose& pose) {
     }
     rect->anchor = pose.anchor;
     rect->pivot = pose.pivot;
+    if (!std::isnan(size.x)) rect->size = pose.size;
     rect->SetAnchoredPosition(pose.position);
     RectTransform::Settle(*node);
 }

@@ -27,7 +27,9 @@
 #include "game/truck/weapons/weapons_manager.h"
 #include "game/ui_hub/focus/controller_interactive_button.h"
 #include "game/ui_hub/options/game_pause_canvas.h"
+#include "game/ui_hub/upgrades/upgrade_container.h"
 #include "game/ui_hub/upgrades/upgrade_panel.h"
+#include "game/ui_round/choice/choice_card.h"
 #include "game/ui_round/choice/choice_panel.h"
 #include "game/ui_round/choice/weapon_choose_panel.h"
 #include "game/ui_round/dialogue/dialogue_canvas.h"
@@ -533,6 +535,7 @@ TEST_P(TouchPanelsAtSize, EveryChoicePanelsCardsReadAsLargeAsUprightAndItsButton
     const std::vector<std::pair<std::string, std::function<void()>>> panels = {
         {"weapons", [&] { Game().WeaponChooseBeginFast(); }},
         {"relics", [&] { Game().RelicChooseBegin(1); }},
+        {"five relics", [&] { Game().RelicChooseBegin(2); }},
         {"devices", [&] { Game().DeviceChooseBegin(); }},
         {"truck abilities", [&] { Game().TruckAbilityChooseBegin(); }},
         {"trinkets", [&] { Game().TrinketChooseBegin(); }},
@@ -550,10 +553,16 @@ TEST_P(TouchPanelsAtSize, EveryChoicePanelsCardsReadAsLargeAsUprightAndItsButton
         for (const auto& marker : panel->node->GetAllInChildren<ControllerInteractiveButton>()) {
             if (marker->Enabled()) cards.push_back(ScreenBounds(*marker->node));
         }
+        std::vector<Bounds> faces;
+        for (const auto& card : panel->node->GetAllInChildren<ChoiceCard>()) faces.push_back(ScreenBounds(*card->node));
         EXPECT_GE(cards.size(), 3u);
         for (size_t i = 0; i < cards.size(); ++i) {
             for (size_t j = i + 1; j < cards.size(); ++j) EXPECT_FALSE(cards[i].Overlaps(cards[j])) << "two cards";
         }
+        // Held sideways, the title stands on one line across the wide screen, the weapons' long one too.
+        Text& title = *panel->node->Find("title")->Get<Text>();
+        const bool sideways = GetParam().shown.x > GetParam().shown.y;
+        EXPECT_TRUE(!sideways || title.Layout().lineCount == 1) << title.text;
         for (const auto& text : panel->node->GetAllInChildren<Text>()) {
             if (text->text.empty() || text->Get<RectTransform>()->Size().y <= 0) continue;
             ExpectOnTheScreen(*text->node, text->text);
@@ -561,9 +570,12 @@ TEST_P(TouchPanelsAtSize, EveryChoicePanelsCardsReadAsLargeAsUprightAndItsButton
         }
         for (const auto& button : panel->node->GetAllInChildren<Button>()) {
             if (!button->Enabled()) continue;
-            const Vec2 size = ScreenBounds(*button->node).Size();
-            EXPECT_GE(std::min(size.x, size.y), 100) << button->node->name << " of " << size.x << " by " << size.y;
+            const Bounds bounds = ScreenBounds(*button->node);
+            EXPECT_GE(std::min(bounds.Size().x, bounds.Size().y), 100)
+                << button->node->name << " of " << bounds.Size().x << " by " << bounds.Size().y;
             ExpectOnTheScreen(*button->node, button->node->name);
+            if (button->node->Parent()->name != "buttons") continue;
+            for (const Bounds& card : faces) EXPECT_FALSE(bounds.Overlaps(card)) << button->node->name << " on a card";
         }
         // Turned the other way while the cards are out, they line up again and stay on the screen.
         const Vec2 shown = GetParam().shown;
@@ -579,6 +591,56 @@ TEST_P(TouchPanelsAtSize, EveryChoicePanelsCardsReadAsLargeAsUprightAndItsButton
         panel->node->DestroyNow();
         Frames(2);
     }
+}
+
+TEST_P(TouchPanelsAtSize, TheUpgradePanelsRowsReadAsLargeAsUprightInTwoColumnsAndLineUpAgainWhenTurned) {
+    // Every weapon's tab, and the page with the most rows.
+    for (const char* weapon : {"gun", "missile", "laser", "boomerange", "welding", "flameThrower", "iceThrower", "gear",
+                               "topGun", "teslaTower", "electronicPoint", "horizontalWave", "sniper", "lightningBall",
+                               "thanosFinger", "topLightning", "gasolineBarrel"})
+        BluePrintAndUnlockManager::instance->EquipWeapon(weapon);
+    MainCanvas::instance->ShowUpgradePanel();
+    Wait(1);
+    UpgradePanel& panel = *UpgradePanel::instance;
+    ASSERT_EQ(panel.upgradeContainerList.size(), 5u);
+    // As large as on the same phone upright, where a row stands at 99 % of its size in units. A screen of 16 by 9 is
+    // too narrow for two columns of rows as large as upright, which stand at 91 % of that.
+    const bool narrow = GetParam().shown.x * 9 < GetParam().shown.y * 19 && GetParam().shown.x > GetParam().shown.y;
+    const float upright = 1080.f / 1440 * (narrow ? 0.9f : 0.98f);
+    const auto expectLaidOut = [&](Vec2 shown, const char* moment) {
+        SCOPED_TRACE(moment);
+        const Bounds screen{{0, 0}, shown};
+        std::vector<std::pair<std::string, Bounds>> placed;
+        for (const char* part : {"purse", "life", "close"})
+            placed.emplace_back(part, ScreenBounds(*panel.node->Find(part)));
+        for (const auto& row : panel.upgradeContainerList) {
+            const Bounds bounds = ScreenBounds(*row->node);
+            EXPECT_TRUE(screen.Contains(bounds.min) && screen.Contains(bounds.max)) << row->upgradeDetail;
+            for (const auto& [other, box] : placed)
+                EXPECT_FALSE(bounds.Overlaps(box)) << row->upgradeDetail << " and " << other;
+            placed.emplace_back(row->upgradeDetail, bounds);
+            // Its letters are set in the row's own units, and grow with it.
+            EXPECT_GE(bounds.Size().y, AreaOf(*row->node).Size().y * upright) << row->upgradeDetail;
+        }
+        for (const auto& button : panel.node->GetAllInChildren<ControllerInteractiveButton>()) {
+            const Bounds bounds = ScreenBounds(*button->node);
+            EXPECT_GE(std::min(bounds.Size().x, bounds.Size().y), 100) << button->node->name;
+            // Upright, a phone of 16 by 9 is too short for a window with three rows of tabs.
+            const bool tallEnough = shown.x > shown.y || shown.y * 9 > shown.x * 19;
+            EXPECT_TRUE(!tallEnough || (screen.Contains(bounds.min) && screen.Contains(bounds.max)))
+                << button->node->name;
+        }
+    };
+    expectLaidOut(GetParam().shown, "as opened");
+    // Held sideways, the rows stand in two columns.
+    const float left = ScreenBounds(*panel.upgradeContainerList[0]->node).max.x;
+    const bool sideways = GetParam().shown.x > GetParam().shown.y;
+    EXPECT_EQ(ScreenBounds(*panel.upgradeContainerList[1]->node).min.x > left, sideways);
+
+    const Vec2 turned{GetParam().shown.y, GetParam().shown.x};
+    Service<Screen>().size = turned;
+    Wait(1);
+    expectLaidOut(turned, "turned");
 }
 
 const auto heldEitherWay =

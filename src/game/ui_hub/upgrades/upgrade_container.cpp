@@ -27,7 +27,6 @@ COMPONENT(UpgradeContainer, Component,
 
 namespace {
 
-constexpr Vec2 payableSize{452, 90}, unpayableSize{435, 80};
 constexpr int pointsPerGroup = 4;
 
 std::string Highlighted(const std::string& text) {

@@ -11,6 +11,9 @@ struct UpgradeSingleData;
 /// Its node has no Button: a press and "Submit" both arrive at `ButtonClickDown`.
 class UpgradeContainer : public Component {
 public:
+    /// The row's size, times `sizeMultiplier`, as the player can pay for it and as not.
+    static constexpr Vec2 payableSize{452, 90}, unpayableSize{435, 80};
+
     std::string upgradeDetail;  ///< The stem, such as "truckMoveSpeed".
     std::string upgradeDetailCH, upgradeDetailEN;
     float currentValue = 0;

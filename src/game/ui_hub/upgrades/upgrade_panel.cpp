@@ -3,6 +3,7 @@
 #include "engine/anim/tween.h"
 #include "engine/input/input.h"
 #include "engine/scene/scene.h"
+#include "engine/ui/canvas.h"
 #include "engine/ui/image.h"
 #include "engine/ui/scroll_view.h"
 #include "engine/ui/slider.h"
@@ -38,7 +39,6 @@ using PageType = UpgradePanelDataSO::UpgradePanelDataSOType;
 
 constexpr int marksPerRow = 7;
 constexpr Vec2 markSpacing{180, 90};
-constexpr int markRowsInView = 3;  ///< Any more scroll.
 
 constexpr std::pair<std::string_view, void (SpaceMainCam::*)()> labViews[] = {
     {"relicResearch", &SpaceMainCam::FocusToLabRelicResearch},
@@ -63,6 +63,16 @@ bool OnSale(const UpgradeSingleData& upgrade, bool inSpace) {
 
 }  // namespace
 
+void UpgradePanel::OnCreate() {
+    instance = this;
+    const auto& tabs = upgradePageMarkRoot->GetInParents<ScrollView>()->Get<RectTransform>()->size;
+    authored = {.position = Vec2(node->LocalPosition()),
+                .size = Get<RectTransform>()->size,
+                .frameSize = frame->size,
+                .framePosition = frame->AnchoredPosition(),
+                .tabsSize = tabs};
+}
+
 void UpgradePanel::OnEnable() {
     if (!currentUpgradePageMark) return;
     // The hub's copy comes back as it was left, perhaps in the middle of its fade.
@@ -80,6 +90,20 @@ void UpgradePanel::OnFrame() {
     if (Input::Down(PadButton::LeftShoulder) || Input::Down(Key::Q)) LastPanelButtonClick();
     if (Input::Down(PadButton::RightShoulder) || Input::Down(Key::E)) NextPanelButtonClick();
     ShowMeans();
+}
+
+void UpgradePanel::OnLateFrame() {
+    if (Sideways() == sideways) return;
+    // The canvas follows the turned screen at once, not at the frame's end.
+    node->GetInParents<Canvas>()->LayOut();
+    SortUpgradePageMarks();
+    PlaceRows();
+    Run(ContainersFadeIn(upgradeContainerList));
+}
+
+bool UpgradePanel::Sideways() const {
+    const auto canvas = node->GetInParents<Canvas>();
+    return canvas && canvas->Turned();
 }
 
 void UpgradePanel::ShowMeans() {
@@ -121,14 +145,21 @@ void UpgradePanel::SpawnUpgradePageMarks() {
 }
 
 void UpgradePanel::SortUpgradePageMarks() {
-    const int count = std::ssize(upgradePageMarkList);
-    const int rows = (count + marksPerRow - 1) / marksPerRow;
-    const Vec2 middle = Vec2(std::min(count, marksPerRow) - 1, rows - 1) * 0.5f;
+    sideways = Sideways();
+    const int count = std::ssize(upgradePageMarkList), perRow = MarksPerRow();
+    const int rows = (count + perRow - 1) / perRow;
+    const Vec2 middle = Vec2(std::min(count, perRow) - 1, rows - 1) * 0.5f;
     for (int i = 0; i < count; ++i) {
-        const Vec2 cell(i % marksPerRow - middle.x, middle.y - i / marksPerRow);
+        const Vec2 cell(i % perRow - middle.x, middle.y - i / perRow);
         upgradePageMarkList[i]->node->SetLocalPosition({cell * markSpacing, 0});
     }
     FitFrameToMarks(rows);
+}
+
+int UpgradePanel::MarksPerRow() const {
+    if (!sideways) return marksPerRow;
+    const float width = node->GetInParents<Canvas>()->size.x - 2 * (sidewaysInset + sidewaysGap);
+    return std::max(1, int(width / (markSpacing.x * upgradePageMarkRoot->node->LocalScale().x)));
 }
 
 void UpgradePanel::FitFrameToMarks(int rows) {
@@ -136,11 +167,24 @@ void UpgradePanel::FitFrameToMarks(int rows) {
     const auto scroller = upgradePageMarkRoot->GetInParents<ScrollView>();
     scroller->content->size.y = rows * rowHeight;
 
-    float& viewHeight = scroller->Get<RectTransform>()->size.y;
-    const float growth = std::min(rows, markRowsInView) * rowHeight - viewHeight;
-    viewHeight += growth;
-    frame->size.y += growth;
-    node->SetLocalPosition(node->LocalPosition() - Vec3(0, growth / 2, 0));
+    // Upright, the window grows upward by the tabs' height and stays centred; sideways, it fills the screen.
+    Vec2& tabs = scroller->Get<RectTransform>()->size;
+    const float growth = std::min(rows, MarkRowsInView()) * rowHeight - authored.tabsSize.y;
+    tabs.y = authored.tabsSize.y + growth;
+    if (!sideways) {
+        tabs.x = authored.tabsSize.x;
+        frame->size = {authored.frameSize.x, authored.frameSize.y + growth};
+        frame->SetAnchoredPosition(authored.framePosition);
+        Get<RectTransform>()->size = authored.size;
+        node->SetLocalPosition({authored.position.x, authored.position.y - growth / 2, node->LocalPosition().z});
+    } else {
+        const Vec2 screen = node->GetInParents<Canvas>()->size;
+        tabs.x = screen.x - 2 * (sidewaysInset + sidewaysGap);
+        frame->size = screen - 2 * sidewaysInset;
+        frame->SetAnchoredPosition({0, sidewaysInset - screen.y / 2});
+        Get<RectTransform>()->size = screen;
+        node->SetLocalPosition({0, 0, node->LocalPosition().z});
+    }
     RectTransform::Settle(*node);
 }
 
@@ -213,11 +257,36 @@ void UpgradePanel::SpawnUpgradeContainers() {
         const auto row = Spawn<UpgradeContainer>(upgradeContainerPrefab, node);
         upgradeContainerList.push_back(row);
         row->Describe(CombineUpgradePangeNameAndDetail(page.pageName, upgrade.upgradeName), upgrade);
-        row->node->SetLocalPosition({0, containerYPosIdle - containerDistance * upgradeContainerList.size(), 0});
     }
+    PlaceRows();
     if (node->Active()) Run(ContainersFadeIn(upgradeContainerList));
     ShowPageHeading();
     UpdateCurrentPageSpentDiamondsCountText();
+}
+
+void UpgradePanel::PlaceRows() {
+    const auto& rows = upgradeContainerList;
+    rowScale = 1;
+    if (!sideways || rows.empty()) {
+        for (size_t i = 0; i < rows.size(); ++i)
+            rows[i]->node->SetLocalPosition({0, containerYPosIdle - containerDistance * float(i + 1), 0});
+        return;
+    }
+    // Two columns, read in rows from the top left, between the tabs and the bar at the bottom; a last row alone stands
+    // in the middle. A row the player can pay for is larger, and they shrink together where the screen is too narrow.
+    const Vec2 screen = node->GetInParents<Canvas>()->size;
+    const Node& tabs = *upgradePageMarkRoot->GetInParents<ScrollView>()->node;
+    const float tabsBottom = node->ToLocal(tabs.ToWorld({AreaOf(tabs).min, 0})).y;
+    const float top = tabsBottom - sidewaysGap, bottom = sidewaysBar - screen.y / 2;
+    const Vec2 cell = UpgradeContainer::payableSize * rows.front()->sizeMultiplier + sidewaysGap;
+    const int count = std::ssize(rows), lines = (count + 1) / 2;
+    const Vec2 room{screen.x - 2 * (sidewaysInset + sidewaysGap), top - bottom};
+    rowScale = std::min({1.f, room.x / (2 * cell.x - sidewaysGap), room.y / (float(lines) * cell.y - sidewaysGap)});
+    for (int i = 0; i < count; ++i) {
+        const bool alone = i == count - 1 && count % 2 == 1;
+        const Vec2 place{alone ? 0 : cell.x * (float(i % 2) - 0.5f), cell.y * ((float(lines) - 1) / 2 - float(i / 2))};
+        rows[i]->node->SetLocalPosition({place * rowScale + Vec2(0, (top + bottom) / 2), 0});
+    }
 }
 
 void UpgradePanel::ShowPageHeading() {
@@ -235,7 +304,7 @@ void UpgradePanel::ShowPageHeading() {
 Routine UpgradePanel::ContainersFadeIn(std::vector<Ref<UpgradeContainer>> rows) {
     for (auto row : rows) row->node->SetLocalScale(0);
     for (auto row : rows) {
-        TweenScale(row, 1, 0.15f).RealTime();
+        TweenScale(row, rowScale, 0.15f).RealTime();
         co_await RealSeconds(0.05f);
     }
 }

@@ -12,7 +12,9 @@ class UpgradePageMark;
 class UpgradePanelDataSO;
 
 /// Where upgrade levels are bought: tabs across the top, and a row for each upgrade of the open page. The hub's copy
-/// sells lasting levels for diamonds; a run's copy sells levels for that run, for gold.
+/// sells lasting levels for diamonds; a run's copy sells levels for that run, for gold. On a canvas turned for a phone
+/// held sideways, the window fills the screen, the tabs stand in longer rows and the rows of upgrades in two columns,
+/// as large as upright where the screen is wide enough; a phone turned while the panel is open lays it out again.
 class UpgradePanel : public PanelBase {
 public:
     static inline Ref<UpgradePanel> instance;
@@ -38,10 +40,11 @@ public:
     Ref<Text> lifeText;
     Ref<Node> autoUpgradeButton;
 
-    void OnCreate() override { instance = this; }
+    void OnCreate() override;
     void OnEnable() override;
     void OnStart() override;
     void OnFrame() override;
+    void OnLateFrame() override;
 
     /// Rebuilds the tabs from what is equipped now, and opens the first.
     void InitPages();
@@ -82,9 +85,27 @@ private:
     void TurnPage(int step);
     void HandOverButtons();
 
+    /// Held sideways, the room that the purse, the life and the buttons take at the bottom.
+    static constexpr float sidewaysBar = 240;
+    /// Held sideways, between the window and the screen's edges, and between the rows and what is around them.
+    static constexpr float sidewaysInset = 8, sidewaysGap = 20;
+
+    bool Sideways() const;
+    int MarksPerRow() const;
+    int MarkRowsInView() const { return sideways ? 2 : 3; }  ///< Any more scroll.
+
     void EmptyAllContainers();
     void SpawnUpgradeContainers();
+    void PlaceRows();
     void ShowPageHeading();
     Routine ContainersFadeIn(std::vector<Ref<UpgradeContainer>> rows);
     void ShowMeans();
+
+    /// The window as authored, upright and without room for tabs.
+    struct Authored {
+        Vec2 position, size, frameSize, framePosition, tabsSize;
+    };
+    Authored authored;
+    bool sideways = false;  ///< How the panel was last laid out.
+    float rowScale = 1;
 };

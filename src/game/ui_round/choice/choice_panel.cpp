@@ -1,6 +1,7 @@
 #include "game/ui_round/choice/choice_panel.h"
 
 #include <climits>
+#include <cmath>
 
 #include "engine/anim/tween.h"
 #include "engine/ui/button.h"
@@ -8,6 +9,7 @@
 #include "engine/ui/groups.h"
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
+#include "engine/ui/turned_pose.h"
 #include "game/core/levels/data_manager.h"
 #include "game/core/settings/debug_manager.h"
 #include "game/ui_hub/focus/controller_interactive_button.h"
@@ -58,7 +60,10 @@ bool ChoicePanel::Sideways() const {
 }
 
 void ChoicePanel::OnLateFrame() {
-    if (line && !closing && line->sideways != Sideways()) LineUp(line->distance, line->vertical, line->places);
+    if (!line || closing || line->sideways == Sideways()) return;
+    // The canvas follows the turned screen at once, not at the frame's end.
+    node->GetInParents<Canvas>()->LayOut();
+    LineUp(line->distance, line->vertical, line->places);
 }
 
 void ChoicePanel::LineUp(float distance, bool vertical, std::optional<int> places) {
@@ -79,17 +84,28 @@ void ChoicePanel::LineUp(float distance, bool vertical, std::optional<int> place
     }
     // Held sideways, the column stands in two, read in rows from the top left; a last card alone stands in the middle.
     // Cards that stand on a table of their own shrink with it to what the screen leaves between title and buttons.
+    // Rows too many for that leave the buttons the place beside the card alone, and the cards the room below the title.
     const Vec2 card = (*model)->Get<RectTransform>()->Size();
     const int rows = (count + 1) / 2;
     const Vec2 lines{2 * card.x + cardSpacing, card.y + std::abs(distance) * float(rows - 1)};
-    const Vec2 room = node->GetInParents<Canvas>()->size - Vec2(0, sidewaysMargins);
-    for (int i = 0; i < std::ssize(cards); ++i) {
-        const bool alone = i == count - 1 && count % 2 == 1;
+    const Vec2 screen = node->GetInParents<Canvas>()->size;
+    const auto buttons = node->Find("buttons") ? node->Find("buttons")->Get<TurnedPose>() : nullptr;
+    const bool beside = buttons && count % 2 == 1 && lines.y > screen.y - sidewaysMargins;
+    const Vec2 room = screen - Vec2(0, beside ? sidewaysTitle : sidewaysMargins);
+    const float scale = table == node ? 1 : std::min({1.f, room.x / lines.x, room.y / lines.y});
+    const float drop = beside ? sidewaysTitle / 2 / scale : 0;
+    const auto place = [&](int i) {
+        const bool alone = i == count - 1 && count % 2 == 1 && !beside;
         const float x = alone ? 0 : (card.x + cardSpacing) * (float(i % 2) - 0.5f);
-        const float y = std::abs(distance) * ((float(rows) - 1) / 2 - float(i / 2));
-        if (OnOffer(cards[i])) cards[i]->SetLocalPosition({x, y, 0});
+        return Vec3(x, std::abs(distance) * ((float(rows) - 1) / 2 - float(i / 2)) - drop, 0);
+    };
+    for (int i = 0; i < std::ssize(cards); ++i) {
+        if (OnOffer(cards[i])) cards[i]->SetLocalPosition(place(i));
     }
-    if (table != node) table->SetLocalScale(std::min({1.f, room.x / lines.x, room.y / lines.y}));
+    if (table != node) table->SetLocalScale(scale);
+    if (!buttons) return;
+    if (std::isnan(buttonsBelow.x)) buttonsBelow = buttons->position;
+    buttons->MoveSideways(beside ? Vec2(table->LocalPosition() + place(count) * scale) : buttonsBelow);
 }
 
 void ChoicePanel::Reveal(float interval) { reveal = Run(RevealCards(interval)); }

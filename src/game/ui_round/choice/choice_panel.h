@@ -45,7 +45,8 @@ protected:
     }
     /// Centres a line of `places` places, by default one for each card, and fills it from the left or the bottom. Held
     /// sideways, a column of `distance` between rows stands in two columns side by side, and a table of cards that is
-    /// not the panel itself shrinks to the room that the title and buttons leave.
+    /// not the panel itself shrinks to the room that the title and buttons leave; when the rows are too many for the
+    /// buttons below them, the buttons take the place beside an odd card out.
     void LineUp(float distance, bool vertical, std::optional<int> places = {});
     /// Whether the panel stands on a canvas that is turned for a touch screen held sideways.
     bool Sideways() const;
@@ -62,8 +63,8 @@ private:
 
     /// Between two columns of cards, held sideways.
     static constexpr float cardSpacing = 60;
-    /// Held sideways, the height that the title and the buttons take from the cards.
-    static constexpr float sidewaysMargins = 400;
+    /// Held sideways, the height that the title and the buttons take from the cards, and that the title takes alone.
+    static constexpr float sidewaysMargins = 400, sidewaysTitle = 240;
 
     struct Line {
         float distance = 0;
@@ -74,6 +75,7 @@ private:
 
     std::vector<Ref<Node>> cards;
     std::optional<Line> line;  ///< How the cards were last lined up.
+    Vec2 buttonsBelow{NAN};    ///< Where the buttons stand sideways below the cards, as authored.
     RoutineId reveal{};
     bool closing = false;
 };
