@@ -530,8 +530,9 @@ TEST_P(TouchPanelsAtSize, AConversationReadsAsLargeAsUprightAboveItsPrompt) {
 
 TEST_P(TouchPanelsAtSize, EveryChoicePanelsCardsReadAsLargeAsUprightAndItsButtonsAreAThumbWide) {
     // On a phone of 1080 pixels' width held upright, a unit of the design is this many pixels. Held sideways, a screen
-    // of 16 by 9 is a little short for two columns of weapons, which stand at 98 % of that.
-    constexpr float upright = 1080.f / 1440 * 0.975f;
+    // of 16 by 9 is a little narrow for two columns of weapons, which stand at 97 % of that, as far from its sides as
+    // the other cards.
+    constexpr float upright = 1080.f / 1440 * 0.965f, sideMargin = 7;
     const std::vector<std::pair<std::string, std::function<void()>>> panels = {
         {"weapons", [&] { Game().WeaponChooseBeginFast(); }},
         {"relics", [&] { Game().RelicChooseBegin(1); }},
@@ -555,13 +556,18 @@ TEST_P(TouchPanelsAtSize, EveryChoicePanelsCardsReadAsLargeAsUprightAndItsButton
         }
         std::vector<Bounds> faces;
         for (const auto& card : panel->node->GetAllInChildren<ChoiceCard>()) faces.push_back(ScreenBounds(*card->node));
+        // Held sideways, the cards keep clear of the screen's sides.
+        const bool sideways = GetParam().shown.x > GetParam().shown.y;
+        for (const Bounds& face : faces) {
+            EXPECT_TRUE(!sideways || (face.min.x >= sideMargin && face.max.x <= GetParam().shown.x - sideMargin))
+                << "a card from " << face.min.x << " to " << face.max.x;
+        }
         EXPECT_GE(cards.size(), 3u);
         for (size_t i = 0; i < cards.size(); ++i) {
             for (size_t j = i + 1; j < cards.size(); ++j) EXPECT_FALSE(cards[i].Overlaps(cards[j])) << "two cards";
         }
         // Held sideways, the title stands on one line across the wide screen, the weapons' long one too.
         Text& title = *panel->node->Find("title")->Get<Text>();
-        const bool sideways = GetParam().shown.x > GetParam().shown.y;
         EXPECT_TRUE(!sideways || title.Layout().lineCount == 1) << title.text;
         for (const auto& text : panel->node->GetAllInChildren<Text>()) {
             if (text->text.empty() || text->Get<RectTransform>()->Size().y <= 0) continue;

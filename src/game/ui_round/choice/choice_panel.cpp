@@ -91,7 +91,7 @@ void ChoicePanel::LineUp(float distance, bool vertical, std::optional<int> place
     const Vec2 screen = node->GetInParents<Canvas>()->size;
     const auto buttons = node->Find("buttons") ? node->Find("buttons")->Get<TurnedPose>() : nullptr;
     const bool beside = buttons && count % 2 == 1 && lines.y > screen.y - sidewaysMargins;
-    const Vec2 room = screen - Vec2(0, beside ? sidewaysTitle : sidewaysMargins);
+    const Vec2 room = screen - Vec2(2 * sidewaysSides, beside ? sidewaysTitle : sidewaysMargins);
     const float scale = table == node ? 1 : std::min({1.f, room.x / lines.x, room.y / lines.y});
     const float drop = beside ? sidewaysTitle / 2 / scale : 0;
     const auto place = [&](int i) {

@@ -65,6 +65,9 @@ private:
     static constexpr float cardSpacing = 60;
     /// Held sideways, the height that the title and the buttons take from the cards, and that the title takes alone.
     static constexpr float sidewaysMargins = 400, sidewaysTitle = 240;
+    /// Held sideways, the least room between the cards and each side of the screen: what two columns of full-size
+    /// cards leave on a screen of 16 by 9.
+    static constexpr float sidewaysSides = 10;
 
     struct Line {
         float distance = 0;
