@@ -27,6 +27,7 @@
 #include "game/truck/weapons/weapons_manager.h"
 #include "game/ui_hub/focus/controller_interactive_button.h"
 #include "game/ui_hub/options/game_pause_canvas.h"
+#include "game/ui_hub/station/space_main_canvas.h"
 #include "game/ui_hub/upgrades/upgrade_container.h"
 #include "game/ui_hub/upgrades/upgrade_panel.h"
 #include "game/ui_round/choice/choice_card.h"
@@ -493,6 +494,49 @@ protected:
         return label.size * ScreenBounds(*label.node).Size().y / label.Get<RectTransform>()->Size().y;
     }
 
+    /// The open upgrade panel's rows and buttons, as opened and once the phone is turned: on the screen, clear of each
+    /// other and of the parts named, and as large as upright, in two columns when held sideways.
+    void ExpectTheUpgradePanelLaidOut(std::initializer_list<const char*> parts) {
+        UpgradePanel& panel = *UpgradePanel::instance;
+        // As large as on the same phone upright, where a row stands at 99 % of its size in units. A screen of 16 by 9
+        // is too narrow for two columns of rows as large as upright, which stand at 91 % of that.
+        const bool narrow = GetParam().shown.x * 9 < GetParam().shown.y * 19 && GetParam().shown.x > GetParam().shown.y;
+        const float upright = 1080.f / 1440 * (narrow ? 0.9f : 0.98f);
+        const auto expectLaidOut = [&](Vec2 shown, const char* moment) {
+            SCOPED_TRACE(moment);
+            const Bounds screen{{0, 0}, shown};
+            std::vector<std::pair<std::string, Bounds>> placed;
+            for (const char* part : parts) placed.emplace_back(part, ScreenBounds(*panel.node->Find(part)));
+            for (const auto& row : panel.upgradeContainerList) {
+                const Bounds bounds = ScreenBounds(*row->node);
+                EXPECT_TRUE(screen.Contains(bounds.min) && screen.Contains(bounds.max)) << row->upgradeDetail;
+                for (const auto& [other, box] : placed)
+                    EXPECT_FALSE(bounds.Overlaps(box)) << row->upgradeDetail << " and " << other;
+                placed.emplace_back(row->upgradeDetail, bounds);
+                // Its letters are set in the row's own units, and grow with it.
+                EXPECT_GE(bounds.Size().y, AreaOf(*row->node).Size().y * upright) << row->upgradeDetail;
+            }
+            for (const auto& button : panel.node->GetAllInChildren<ControllerInteractiveButton>()) {
+                const Bounds bounds = ScreenBounds(*button->node);
+                EXPECT_GE(std::min(bounds.Size().x, bounds.Size().y), 100) << button->node->name;
+                // Upright, a phone of 16 by 9 is too short for a window with three rows of tabs.
+                const bool tallEnough = shown.x > shown.y || shown.y * 9 > shown.x * 19;
+                EXPECT_TRUE(!tallEnough || (screen.Contains(bounds.min) && screen.Contains(bounds.max)))
+                    << button->node->name;
+            }
+        };
+        expectLaidOut(GetParam().shown, "as opened");
+        // Held sideways, the rows stand in two columns.
+        const float left = ScreenBounds(*panel.upgradeContainerList[0]->node).max.x;
+        const bool sideways = GetParam().shown.x > GetParam().shown.y;
+        EXPECT_EQ(ScreenBounds(*panel.upgradeContainerList[1]->node).min.x > left, sideways);
+
+        const Vec2 turned{GetParam().shown.y, GetParam().shown.x};
+        Service<Screen>().size = turned;
+        Wait(1);
+        expectLaidOut(turned, "turned");
+    }
+
     /// As large as on a phone of 1080 pixels' width held upright, where the conversation's letters are 37 pixels tall.
     static constexpr float readable = 34;
 };
@@ -607,46 +651,18 @@ TEST_P(TouchPanelsAtSize, TheUpgradePanelsRowsReadAsLargeAsUprightInTwoColumnsAn
         BluePrintAndUnlockManager::instance->EquipWeapon(weapon);
     MainCanvas::instance->ShowUpgradePanel();
     Wait(1);
-    UpgradePanel& panel = *UpgradePanel::instance;
-    ASSERT_EQ(panel.upgradeContainerList.size(), 5u);
-    // As large as on the same phone upright, where a row stands at 99 % of its size in units. A screen of 16 by 9 is
-    // too narrow for two columns of rows as large as upright, which stand at 91 % of that.
-    const bool narrow = GetParam().shown.x * 9 < GetParam().shown.y * 19 && GetParam().shown.x > GetParam().shown.y;
-    const float upright = 1080.f / 1440 * (narrow ? 0.9f : 0.98f);
-    const auto expectLaidOut = [&](Vec2 shown, const char* moment) {
-        SCOPED_TRACE(moment);
-        const Bounds screen{{0, 0}, shown};
-        std::vector<std::pair<std::string, Bounds>> placed;
-        for (const char* part : {"purse", "life", "close"})
-            placed.emplace_back(part, ScreenBounds(*panel.node->Find(part)));
-        for (const auto& row : panel.upgradeContainerList) {
-            const Bounds bounds = ScreenBounds(*row->node);
-            EXPECT_TRUE(screen.Contains(bounds.min) && screen.Contains(bounds.max)) << row->upgradeDetail;
-            for (const auto& [other, box] : placed)
-                EXPECT_FALSE(bounds.Overlaps(box)) << row->upgradeDetail << " and " << other;
-            placed.emplace_back(row->upgradeDetail, bounds);
-            // Its letters are set in the row's own units, and grow with it.
-            EXPECT_GE(bounds.Size().y, AreaOf(*row->node).Size().y * upright) << row->upgradeDetail;
-        }
-        for (const auto& button : panel.node->GetAllInChildren<ControllerInteractiveButton>()) {
-            const Bounds bounds = ScreenBounds(*button->node);
-            EXPECT_GE(std::min(bounds.Size().x, bounds.Size().y), 100) << button->node->name;
-            // Upright, a phone of 16 by 9 is too short for a window with three rows of tabs.
-            const bool tallEnough = shown.x > shown.y || shown.y * 9 > shown.x * 19;
-            EXPECT_TRUE(!tallEnough || (screen.Contains(bounds.min) && screen.Contains(bounds.max)))
-                << button->node->name;
-        }
-    };
-    expectLaidOut(GetParam().shown, "as opened");
-    // Held sideways, the rows stand in two columns.
-    const float left = ScreenBounds(*panel.upgradeContainerList[0]->node).max.x;
-    const bool sideways = GetParam().shown.x > GetParam().shown.y;
-    EXPECT_EQ(ScreenBounds(*panel.upgradeContainerList[1]->node).min.x > left, sideways);
+    ASSERT_EQ(UpgradePanel::instance->upgradeContainerList.size(), 5u);
+    ExpectTheUpgradePanelLaidOut({"purse", "life", "close"});
+}
 
-    const Vec2 turned{GetParam().shown.y, GetParam().shown.x};
-    Service<Screen>().size = turned;
+TEST_P(TouchPanelsAtSize, TheHubsUpgradePanelStandsAsTheRunsDoes) {
+    Start("Space");
+    Service<Screen>().size = GetParam().shown;
+    Frames(2);
+    SpaceMainCanvas::instance->UpgradeButton();
     Wait(1);
-    expectLaidOut(turned, "turned");
+    ASSERT_EQ(UpgradePanel::instance->upgradeContainerList.size(), 4u);
+    ExpectTheUpgradePanelLaidOut({"purse", "ledger", "reallocate", "close"});
 }
 
 const auto heldEitherWay =
