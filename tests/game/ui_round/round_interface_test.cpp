@@ -2,6 +2,7 @@
 #include <functional>
 #include <span>
 
+#include "engine/input/input_state.h"
 #include "engine/render/camera.h"
 #include "engine/render/screen.h"
 #include "engine/render/sprite_renderer.h"
@@ -12,8 +13,10 @@
 #include "game/core/data/device_data_so.h"
 #include "game/core/data/dialogue_content_so.h"
 #include "game/core/data/relic_data_so.h"
+#include "game/core/data/upgrade_panel_data_so.h"
 #include "game/core/flow/game_manager.h"
 #include "game/core/levels/run_holders.h"
+#include "game/core/localisation/localisation_system.h"
 #include "game/core/settings/debug_manager.h"
 #include "game/mining/devices/devices_manager.h"
 #include "game/progression/money/money_manager.h"
@@ -29,6 +32,7 @@
 #include "game/ui_hub/options/game_pause_canvas.h"
 #include "game/ui_hub/station/space_main_canvas.h"
 #include "game/ui_hub/upgrades/upgrade_container.h"
+#include "game/ui_hub/upgrades/upgrade_page_mark.h"
 #include "game/ui_hub/upgrades/upgrade_panel.h"
 #include "game/ui_round/choice/choice_card.h"
 #include "game/ui_round/choice/choice_panel.h"
@@ -663,6 +667,41 @@ TEST_P(TouchPanelsAtSize, TheHubsUpgradePanelStandsAsTheRunsDoes) {
     Wait(1);
     ASSERT_EQ(UpgradePanel::instance->upgradeContainerList.size(), 4u);
     ExpectTheUpgradePanelLaidOut({"purse", "ledger", "reallocate", "close"});
+}
+
+TEST_P(TouchPanelsAtSize, AnUpgradesExplanationStandsOnTheScreenClearOfTheFingerThatHoldsItsRow) {
+    MainCanvas::instance->ShowUpgradePanel();
+    Wait(1);
+    UpgradePanel& panel = *UpgradePanel::instance;
+    const auto page = std::ranges::find_if(panel.upgradePageMarkList, [](const auto& mark) {
+        return mark->currentUpgradePanelDataSO->pageName == "mining";
+    });
+    ASSERT_NE(page, panel.upgradePageMarkList.end());
+    const RectTransform& tooltip = *EffectCanvas::instance->upgradeIntroductionPanel;
+    for (const auto language : {LocalisationSystem::Language::English, LocalisationSystem::Language::Chinese}) {
+        LocalisationSystem::instance->SetLanguage(language);
+        (*page)->ShowThisUpgradePanelDataSO();
+        Wait(1);
+        int explained = 0;
+        for (const auto& row : panel.upgradeContainerList) {
+            if (row->upgradeIntroductionString.empty()) continue;
+            ++explained;
+            // The finger holds the row where its name is, and hides what is below and beside it.
+            const Bounds pressed = ScreenBounds(*row->node);
+            Service<InputState>().SetTouch(0, {glm::mix(pressed.min.x, pressed.max.x, 0.3f), pressed.Center().y}, true);
+            Frames(2);
+            ASSERT_TRUE(tooltip.node->Active()) << row->upgradeDetail;
+            ExpectOnTheScreen(*tooltip.node, row->upgradeDetail);
+            EXPECT_FALSE(ScreenBounds(*tooltip.node).Overlaps(pressed)) << row->upgradeDetail;
+            const Text& text = *tooltip.GetInChildren<Text>();
+            EXPECT_GE(LetterHeight(text), readable) << text.text;
+            ExpectOnTheScreen(*text.node, text.text);
+            Service<InputState>().SetTouch(0, pressed.Center(), false);
+            Frames(2);
+            EXPECT_FALSE(tooltip.node->Active()) << row->upgradeDetail;
+        }
+        EXPECT_GE(explained, 1);
+    }
 }
 
 const auto heldEitherWay =

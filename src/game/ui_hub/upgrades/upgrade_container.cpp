@@ -3,6 +3,7 @@
 #include "engine/render/sprite.h"
 #include "engine/scene/scene.h"
 #include "engine/ui/image.h"
+#include "engine/ui/rect_transform.h"
 #include "engine/ui/text.h"
 #include "game/core/data/upgrade_panel_data_so.h"
 #include "game/core/localisation/localisation_system.h"
@@ -60,6 +61,11 @@ void UpgradeContainer::RefreshContainer() {
 void UpgradeContainer::OnPointerEnter(const PointerEvent&) {
     introducing = !upgradeIntroductionString.empty();
     if (!introducing) return;
+    // A finger holds the row, and would hide what stands beside it.
+    if (PlatformManager::IsMobile()) {
+        EffectCanvas::instance->ShowUpgradeIntroductionPanelOver(ScreenBounds(*node), upgradeIntroductionString);
+        return;
+    }
     const Vec3 beside = node->LocalPosition() + Vec3(1.05f * AreaOf(*node).Size().x, 0, 0);
     EffectCanvas::instance->ShowUpgradeIntroductionPanel(node->Parent()->LocalPosition() + beside,
                                                          upgradeIntroductionString);

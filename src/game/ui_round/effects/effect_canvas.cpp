@@ -86,6 +86,15 @@ void EffectCanvas::ShowUpgradeIntroductionPanel(Vec3 pos, const std::string& int
     upgradeIntroductionPanel->GetInChildren<Text>()->text = introductionString;
 }
 
+void EffectCanvas::ShowUpgradeIntroductionPanelOver(const Bounds& held, const std::string& introductionString) {
+    upgradeIntroductionPanel->GetInChildren<Text>()->text = introductionString;
+    const Vec2 low(node->ToLocal(Vec3(held.min, 0))), high(node->ToLocal(Vec3(held.max, 0)));
+    const Bounds room = AreaOf(*node), area = upgradeIntroductionPanel->Area();
+    const float above = high.y - area.min.y + screenMargin;
+    const bool fits = above + area.max.y <= room.max.y - screenMargin;
+    PlaceTooltip(*upgradeIntroductionPanel, {(low.x + high.x) / 2, fits ? above : low.y - area.max.y - screenMargin});
+}
+
 void EffectCanvas::HideUpgradeIntroductionPanel() { upgradeIntroductionPanel->SetActive(false); }
 
 void EffectCanvas::ShowRelicForWeaponDetailPanel(Vec3 pos, WeaponType targetWeaponType) {

@@ -42,6 +42,9 @@ public:
     void HideDescriptionPanelFast();
     /// Centred on a point of the canvas.
     void ShowUpgradeIntroductionPanel(Vec3 pos, const std::string& introductionString);
+    /// Above a box in screen pixels, such as what a finger holds, so that the hand hides none of it; below the box
+    /// where the screen is too short above.
+    void ShowUpgradeIntroductionPanelOver(const Bounds& held, const std::string& introductionString);
     void HideUpgradeIntroductionPanel();
     /// Hanging from a point of the canvas.
     void ShowRelicForWeaponDetailPanel(Vec3 pos, WeaponType targetWeaponType);
