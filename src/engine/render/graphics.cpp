@@ -42,16 +42,12 @@ int64_t Graphics::KeyOf(const Renderer& renderer) {
 }
 
 // A battle enables and disables a few hundred renderers a frame among many thousands that stay: merging those in
-// costs less than sorting all that show. While the renderers that show come in drawing order, each is drawn as soon
-// as it has been culled, when what it reads is still at hand; one that is out of order undoes that drawing, and all
-// that show are sorted and drawn again.
+// costs less than sorting all that show. While the renderers that show come in drawing order, each is culled and
+// drawn in one call, with what culling works out still at hand; one that is out of order undoes that drawing, and
+// all that show are sorted and drawn again.
 void Graphics::Collect(const Camera& camera, DrawList& list) {
     Tidy();
     visible.clear();
-    const auto draw = [&list](Renderer* renderer) {
-        list.SetMasking(renderer->mask);
-        renderer->Guarded([&list, renderer] { renderer->Draw(list); });
-    };
     const DrawList::Mark start = list.Marked();
     bool inOrder = true;
     // The renderers and their nodes lie all over memory, and the game's frame has pushed them out of the caches: they
@@ -63,14 +59,21 @@ void Graphics::Collect(const Camera& camera, DrawList& list) {
         if (const Renderer* next = ahead(i + 4)) next->node->PrefetchParentPose();
         Renderer* renderer = renderers[i].renderer;
         if (!renderer || renderer->color.a <= 0 || !camera.layers.Has(renderer->node->GetLayer())) continue;
-        if (!renderer->MayShowIn(list.View())) continue;
+        if (inOrder) {
+            // The masking that a culled renderer sets is set again before any shape is added.
+            list.SetMasking(renderer->mask);
+            bool shown = false;
+            renderer->Guarded([&list, renderer, &shown] { shown = renderer->DrawIfShown(list); });
+            if (!shown) continue;
+        } else if (!renderer->MayShowIn(list.View())) {
+            continue;
+        }
         const int64_t key = KeyOf(*renderer);
         if (inOrder && !visible.empty() && key < visible.back().key) {
             inOrder = false;
             list.Rewind(start);
         }
         visible.push_back({key, renderer});
-        if (inOrder) draw(renderer);
     }
     if (inOrder) return;
     std::ranges::sort(visible, {}, &Visible::key);
@@ -80,7 +83,9 @@ void Graphics::Collect(const Camera& camera, DrawList& list) {
             Prefetch(*visible[i + 8].renderer);
             visible[i + 8].renderer->node->PrefetchPose();
         }
-        draw(visible[i].renderer);
+        Renderer* renderer = visible[i].renderer;
+        list.SetMasking(renderer->mask);
+        renderer->Guarded([&list, renderer] { renderer->Draw(list); });
     }
 }
 
