@@ -1,6 +1,7 @@
 #include "engine/render/graphics.h"
 
 #include <climits>
+#include <limits>
 
 #include "engine/render/camera.h"
 #include "engine/render/gl/gl_device.h"
@@ -42,37 +43,46 @@ int64_t Graphics::KeyOf(const Renderer& renderer) {
 }
 
 // A battle enables and disables a few hundred renderers a frame among many thousands that stay: merging those in
-// costs less than sorting all that show. While the renderers that show come in drawing order, each is drawn as soon
-// as it has been culled, when what it reads is still at hand; one that is out of order undoes that drawing, and all
-// that show are sorted and drawn again.
+// costs less than sorting all that show. While the renderers that show come in drawing order, each is culled and
+// drawn in one call, with what culling works out still at hand. One that is out of order undoes that drawing, and
+// then all that show are culled again, listed, sorted and drawn: nothing is listed in the pictures, nearly all, that
+// find the order as it was.
 void Graphics::Collect(const Camera& camera, DrawList& list) {
     Tidy();
-    visible.clear();
-    const auto draw = [&list](Renderer* renderer) {
-        list.SetMasking(renderer->mask);
-        renderer->Guarded([&list, renderer] { renderer->Draw(list); });
-    };
     const DrawList::Mark start = list.Marked();
-    bool inOrder = true;
     // The renderers and their nodes lie all over memory, and the game's frame has pushed them out of the caches: they
     // are fetched a few ahead, so that many are on their way at once.
     const auto ahead = [this](size_t i) { return i < renderers.size() ? renderers[i].renderer : nullptr; };
-    for (size_t i = 0; i < renderers.size(); ++i) {
-        if (const Renderer* next = ahead(i + 16)) Prefetch(*next);
-        if (const Renderer* next = ahead(i + 8)) next->node->PrefetchPose();
-        if (const Renderer* next = ahead(i + 4)) next->node->PrefetchParentPose();
-        Renderer* renderer = renderers[i].renderer;
-        if (!renderer || renderer->color.a <= 0 || !camera.layers.Has(renderer->node->GetLayer())) continue;
-        if (!renderer->MayShowIn(list.View())) continue;
-        const int64_t key = KeyOf(*renderer);
-        if (inOrder && !visible.empty() && key < visible.back().key) {
-            inOrder = false;
-            list.Rewind(start);
+    const auto walk = [&](auto&& visit) {
+        for (size_t i = 0; i < renderers.size(); ++i) {
+            if (const Renderer* next = ahead(i + 16)) Prefetch(*next);
+            if (const Renderer* next = ahead(i + 8)) next->node->PrefetchPose();
+            if (const Renderer* next = ahead(i + 4)) next->node->PrefetchParentPose();
+            Renderer* renderer = renderers[i].renderer;
+            if (!renderer || renderer->color.a <= 0 || !camera.layers.Has(renderer->node->GetLayer())) continue;
+            if (!visit(*renderer)) return false;
         }
-        visible.push_back({key, renderer});
-        if (inOrder) draw(renderer);
-    }
+        return true;
+    };
+    int64_t lastKey = std::numeric_limits<int64_t>::min();
+    const bool inOrder = walk([&list, &lastKey](Renderer& renderer) {
+        // The masking that a culled renderer sets is set again before any shape is added.
+        list.SetMasking(renderer.mask);
+        bool shown = false;
+        renderer.Guarded([&list, &renderer, &shown] { shown = renderer.DrawIfShown(list); });
+        if (!shown) return true;
+        const int64_t key = KeyOf(renderer);
+        if (key < lastKey) return false;
+        lastKey = key;
+        return true;
+    });
     if (inOrder) return;
+    list.Rewind(start);
+    visible.clear();
+    walk([this, &list](Renderer& renderer) {
+        if (renderer.MayShowIn(list.View())) visible.push_back({KeyOf(renderer), &renderer});
+        return true;
+    });
     std::ranges::sort(visible, {}, &Visible::key);
     sorted = 0;  // An order has changed: all are sorted again.
     for (size_t i = 0; i < visible.size(); ++i) {
@@ -80,7 +90,9 @@ void Graphics::Collect(const Camera& camera, DrawList& list) {
             Prefetch(*visible[i + 8].renderer);
             visible[i + 8].renderer->node->PrefetchPose();
         }
-        draw(visible[i].renderer);
+        Renderer* renderer = visible[i].renderer;
+        list.SetMasking(renderer->mask);
+        renderer->Guarded([&list, renderer] { renderer->Draw(list); });
     }
 }
 

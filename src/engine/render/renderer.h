@@ -31,6 +31,13 @@ public:
     virtual bool MayShowIn(const Bounds& view) = 0;
     /// Adds its shapes in world space. It must not change the game: a scripted run draws hardly any frames.
     virtual void Draw(DrawList& list) = 0;
+    /// MayShowIn for the list's view and, if it may show, Draw, in one: a renderer whose drawing needs what its
+    /// culling has just worked out, such as its drawn pose, overrides it to work that out once. False if culled.
+    virtual bool DrawIfShown(DrawList& list) {
+        if (!MayShowIn(list.View())) return false;
+        Draw(list);
+        return true;
+    }
 
 protected:
     /// While enabled, a renderer that has nothing to show for a while can leave the list that every picture goes

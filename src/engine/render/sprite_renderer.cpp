@@ -13,19 +13,27 @@ Bounds SpriteRenderer::WorldBounds() const {
 
 bool SpriteRenderer::MayShowIn(const Bounds& view) {
     const Sprite* look = sprite.Get();
-    if (!look) return false;
-    // A flipped pose encloses the mirrored rectangle, to the bit, and nothing need be copied.
-    Bounds rect = RectOf(*look);
-    if (flipX) rect = {{-rect.max.x, rect.min.y}, {-rect.min.x, rect.max.y}};
-    if (flipY) rect = {{rect.min.x, -rect.max.y}, {rect.max.x, -rect.min.y}};
-    return Enclose(node->DrawnPose(), rect).Overlaps(view);
+    return look && Reaches(node->DrawnPose(), RectOf(*look), view);
 }
 
 void SpriteRenderer::Draw(DrawList& list) {
-    list.transform = node->DrawnPose();
-    Flip(list.transform);
     const Sprite& look = *sprite;
-    const Bounds rect = RectOf(look);
+    DrawAt(list, node->DrawnPose(), look, RectOf(look));
+}
+
+bool SpriteRenderer::DrawIfShown(DrawList& list) {
+    const Sprite* look = sprite.Get();
+    if (!look) return false;
+    const Pose& pose = node->DrawnPose();
+    const Bounds rect = RectOf(*look);
+    if (!Reaches(pose, rect, list.View())) return false;
+    DrawAt(list, pose, *look, rect);
+    return true;
+}
+
+void SpriteRenderer::DrawAt(DrawList& list, const Pose& pose, const Sprite& look, const Bounds& rect) {
+    list.transform = pose;
+    Flip(list.transform);
     switch (drawMode) {
         case DrawMode::Stretched: return list.AddSprite(look, rect, GetPaint());
         case DrawMode::Sliced: return list.AddSliced(look, rect, GetPaint(), 1 / pixelsPerUnit);

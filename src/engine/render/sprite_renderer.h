@@ -20,10 +20,11 @@ public:
 
     bool MayShowIn(const Bounds& view) override;
     void Draw(DrawList& list) override;
+    bool DrawIfShown(DrawList& list) override;
 
 private:
-    // Culling reads and writes nothing past the first three cache lines, the lines that drawing fetches ahead: the
-    // rectangle is worked out again for drawing, from the sprite that culling has just brought in.
+    // Culling reads and writes nothing past the first three cache lines, the lines that drawing fetches ahead. Drawn
+    // as soon as it is culled, it draws with the sprite, rectangle and pose that culling found.
 
     /// Before flipping.
     Bounds LocalRect() const { return RectOf(*sprite); }
@@ -31,6 +32,14 @@ private:
         const Vec2 own = look.WorldSize();
         return look.AroundPivot({size.x == 0 ? own.x : size.x, size.y == 0 ? own.y : size.y});
     }
+    /// Whether the rectangle, flipped, may show in that pose: a flipped pose encloses the mirrored rectangle, to the
+    /// bit, and nothing need be copied.
+    bool Reaches(const Pose& pose, Bounds rect, const Bounds& view) const {
+        if (flipX) rect = {{-rect.max.x, rect.min.y}, {-rect.min.x, rect.max.y}};
+        if (flipY) rect = {{rect.min.x, -rect.max.y}, {rect.max.x, -rect.min.y}};
+        return Enclose(pose, rect).Overlaps(view);
+    }
+    void DrawAt(DrawList& list, const Pose& pose, const Sprite& look, const Bounds& rect);
     void Flip(Pose& pose) const;
     Pose Flipped(Pose pose) const;
 };

@@ -7,18 +7,31 @@ COMPONENT(WorldText, Renderer, FIELDS(text, size, bold, anchor, wrapWidth, outli
 
 Vec2 WorldText::TextSize() { return Layout().size / pixelsPerUnit; }
 
-bool WorldText::MayShowIn(const Bounds& view) {
-    const Vec2 reach = TextSize() + size;  // Enough for any anchor.
-    shownPicture = Service<Clocks>().picture;
-    return Enclose(node->DrawnPose(), {-reach, reach}).Overlaps(view);
-}
+bool WorldText::MayShowIn(const Bounds& view) { return Reaches(node->DrawnPose(), view); }
 
 // A floating number is drawn in many pictures as it stands: its glyphs' boxes are placed once, and each picture only
 // moves them.
 void WorldText::Draw(DrawList& list) {
-    list.transform = node->DrawnPose();
-    list.transform.axes /= pixelsPerUnit;
     if (shownPicture != Service<Clocks>().picture) Layout();
+    DrawAt(list, node->DrawnPose());
+}
+
+bool WorldText::DrawIfShown(DrawList& list) {
+    const Pose& pose = node->DrawnPose();
+    if (!Reaches(pose, list.View())) return false;
+    DrawAt(list, pose);
+    return true;
+}
+
+bool WorldText::Reaches(const Pose& pose, const Bounds& view) {
+    const Vec2 reach = TextSize() + size;  // Enough for any anchor.
+    shownPicture = Service<Clocks>().picture;
+    return Enclose(pose, {-reach, reach}).Overlaps(view);
+}
+
+void WorldText::DrawAt(DrawList& list, const Pose& pose) {
+    list.transform = pose;
+    list.transform.axes /= pixelsPerUnit;
     const float edge = std::max(outline, material ? material->outline : 0);
     if (placedStale || placedOutline != edge) {
         const Vec2 corner{-wrapWidth * pixelsPerUnit * AnchorPoint(anchor).x, 0};

@@ -21,8 +21,12 @@ public:
 
     bool MayShowIn(const Bounds& view) override;
     void Draw(DrawList& list) override;
+    bool DrawIfShown(DrawList& list) override;
 
 private:
+    /// Whether the text may show in that pose, laid out for this picture.
+    bool Reaches(const Pose& pose, const Bounds& view);
+    void DrawAt(DrawList& list, const Pose& pose);
     /// Sets the text again if anything that shapes it has changed.
     const TextLayout& Layout();
 

@@ -50,6 +50,17 @@ children:
     ASSERT_EQ(Shapes().Batches().size(), 1u);
     EXPECT_EQ(Shapes().Batches()[0].quadCount, reordered.size()) << "what was drawn out of order is undone";
 
+    // Between two pictures in order, renderers come and go, and each picture merges in those that came.
+    EXPECT_EQ(Centers(), reordered);
+    root->Find("a")->SetActive(false);
+    Build("{position: [5, 0], SpriteRenderer: {sprite: fx/square, order: -1}}", root);
+    root->Find("d")->SetActive(false);
+    root->Find("d")->SetActive(true);
+    const std::vector<Vec2> changed{{3, 0}, {1, 0}, {5, 0}, {2, 0}, {11, 0}};
+    EXPECT_EQ(Centers(), changed);
+    root->Find("a")->SetActive(true);
+    EXPECT_EQ(Centers(), (std::vector<Vec2>{{3, 0}, {1, 0}, {5, 0}, {2, 0}, {4, 0}, {11, 0}}));
+
     camera->Get<Camera>()->layers.bits = 0;
     EXPECT_TRUE(Centers().empty());
 }
