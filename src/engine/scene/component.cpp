@@ -51,7 +51,7 @@ void Component::Finish() {
 }
 
 void Component::Schedule(float delay, float interval, Clock clock, CallKey key, std::function<void()> call) {
-    calls.push_back({Service<Scheduler>().AddCall(*this, delay, interval, clock, std::move(call)), key});
+    Service<Scheduler>().AddCall(*this, delay, interval, clock, key, std::move(call));
 }
 
 RoutineId Component::Run(Routine routine) { return Service<Scheduler>().Start(*this, std::move(routine)); }

@@ -146,6 +146,8 @@ private:
     struct PendingCall {
         uint64_t id;
         CallKey key;
+        float interval;  ///< Zero for a call made once.
+        std::function<void()> call;
     };
 
     template <class What>

@@ -22,32 +22,24 @@ bool IsOver(const Wait& wait, uint32_t waitingSince) {
 }  // namespace
 
 void Scheduler::Queue::Push(Timer timer) {
-    uint32_t slot = uint32_t(slots.size());
-    if (freeSlots.empty()) {
-        slots.push_back(std::move(timer));
-    } else {
-        slot = freeSlots.back();
-        freeSlots.pop_back();
-        slots[slot] = std::move(timer);
-    }
-    heap.push_back({slots[slot].due, slots[slot].id, slot});
+    heap.push_back(timer);
     std::push_heap(heap.begin(), heap.end(), later);
 }
 
 std::optional<Scheduler::Timer> Scheduler::Queue::PopDue(double now) {
     if (heap.empty() || heap.front().due > now + slack) return {};
     std::pop_heap(heap.begin(), heap.end(), later);
-    const uint32_t slot = heap.back().slot;
+    const Timer timer = heap.back();
     heap.pop_back();
-    freeSlots.push_back(slot);
-    return std::move(slots[slot]);
+    return timer;
 }
 
-uint64_t Scheduler::AddCall(Component& owner, float delay, float interval, Clock clock, std::function<void()> call) {
+void Scheduler::AddCall(Component& owner, float delay, float interval, Clock clock, Component::CallKey key,
+                        std::function<void()> call) {
     if (interval > 0) interval = std::max(interval, shortestInterval);
     const double due = Time::Now(clock) + std::max(0.f, delay);
-    calls[static_cast<int>(clock)].Push({due, ++lastId, owner.GetHandle(), interval, std::move(call)});
-    return lastId;
+    calls[static_cast<int>(clock)].Push({due, ++lastId, owner.GetHandle()});
+    owner.calls.push_back({lastId, key, interval, std::move(call)});
 }
 
 void Scheduler::RunDueCalls() {
@@ -62,7 +54,7 @@ void Scheduler::RunDueCalls(Clock clock) {
 
     while (auto timer = queue.PopDue(Time::Now(clock))) {
         if (timer->id > newest) {
-            nextFrame.push_back(std::move(*timer));
+            nextFrame.push_back(*timer);
             continue;
         }
         Component* owner = Ref<Component>(timer->owner).Get();
@@ -71,14 +63,24 @@ void Scheduler::RunDueCalls(Clock clock) {
         const auto listed = std::ranges::find(owner->calls, timer->id, &Component::PendingCall::id);
         if (owner->dying || listed == owner->calls.end()) continue;
 
-        if (timer->interval <= 0) owner->calls.erase(listed);
-        owner->Guarded(timer->call);
-        if (timer->interval > 0) {
-            timer->due += timer->interval;
-            queue.Push(std::move(*timer));
+        // What it calls is held here while it runs, since the call may ask for others or cancel itself.
+        std::function<void()> call = std::move(listed->call);
+        if (listed->interval <= 0) {
+            owner->calls.erase(listed);
+            owner->Guarded(call);
+            continue;
         }
+        owner->Guarded(call);
+        // A repeating call is still listed unless it was cancelled, or its owner destroyed, while it ran.
+        owner = Ref<Component>(timer->owner).Get();
+        if (!owner) continue;
+        const auto again = std::ranges::find(owner->calls, timer->id, &Component::PendingCall::id);
+        if (again == owner->calls.end()) continue;
+        again->call = std::move(call);
+        timer->due += again->interval;
+        queue.Push(*timer);
     }
-    for (Timer& timer : nextFrame) queue.Push(std::move(timer));
+    for (const Timer& timer : nextFrame) queue.Push(timer);
 }
 
 void Scheduler::DestroyAfter(Node& node, float seconds) {

@@ -6,11 +6,14 @@
 
 #include "engine/scene/component.h"
 
-/// The service behind delayed calls, routines and timed destruction. A component lists the ids of its own calls and
-/// routines; one whose id is no longer listed there has been cancelled, and is dropped when its turn comes.
+/// The service behind delayed calls, routines and timed destruction. A component lists its own calls, each with
+/// what it calls, and the ids of its routines; the queues hold only when each is due. One whose id is no longer listed
+/// has been cancelled, and is dropped when its turn comes.
 class Scheduler {
 public:
-    uint64_t AddCall(Component& owner, float delay, float interval, Clock clock, std::function<void()> call);
+    /// Lists the call on its owner and queues it.
+    void AddCall(Component& owner, float delay, float interval, Clock clock, Component::CallKey key,
+                 std::function<void()> call);
     RoutineId Start(Component& owner, Routine routine);
     void DestroyAfter(Node& node, float seconds);
 
@@ -22,12 +25,11 @@ public:
     void Clear();
 
 private:
+    /// When a call, or a node's destruction, is due.
     struct Timer {
         double due;
         uint64_t id;
         Handle owner;
-        float interval = 0;
-        std::function<void()> call;
     };
     struct Running {
         RoutineId id;
@@ -44,16 +46,7 @@ private:
         std::optional<Timer> PopDue(double now);
 
     private:
-        /// The heap orders small entries; the timers, with their calls, stay in place until they are taken.
-        struct Entry {
-            double due;
-            uint64_t id;
-            uint32_t slot;
-        };
-
-        std::vector<Entry> heap;
-        std::vector<Timer> slots;
-        std::vector<uint32_t> freeSlots;
+        std::vector<Timer> heap;
     };
 
     void RunDueCalls(Clock clock);

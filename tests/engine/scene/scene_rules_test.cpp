@@ -58,6 +58,20 @@ public:
 };
 COMPONENT(StepProbe, Component);
 
+/// A repeating call that asks for more calls each time it runs, and cancels itself on its third run.
+class Repeater : public Component {
+public:
+    int beats = 0;
+
+    void Beat() {
+        Note(fmt::format("beat{}", ++beats));
+        for (int i = 0; i < 8; ++i) After(0.01f, [] {});  // Enough to move the list of calls elsewhere.
+        After(0.01f, [this] { Note(fmt::format("echo{}", beats)); });
+        if (beats == 3) CancelCall(&Repeater::Beat);
+    }
+};
+COMPONENT(Repeater, Component, FIELDS(beats));
+
 class MoveProbe : public Component {
 public:
     int id = 0;
@@ -162,6 +176,14 @@ TEST_F(SceneRules, CallsKeepTheirOrderAndOutlastDeactivationButNotDestruction) {
     probe->node->DestroyAfter(0.4f);
     Pass(1);
     EXPECT_EQ(Noted(), "a.destroy");
+}
+
+TEST_F(SceneRules, ARepeatingCallMayAskForCallsAndCancelItselfWhileItRuns) {
+    const auto repeater = Build("Repeater:")->Get<Repeater>();
+    repeater->Every(0.1f, 0.1f, &Repeater::Beat);
+    Pass(0.6f);
+    EXPECT_EQ(Noted(), "beat1 echo1 beat2 echo2 beat3 echo3");
+    EXPECT_FALSE(repeater->CallPending(&Repeater::Beat));
 }
 
 TEST_F(SceneRules, RoutinesRunAtOnceFollowTheirClockAndEndWithDeactivation) {
