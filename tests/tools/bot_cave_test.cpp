@@ -5,6 +5,10 @@
 #include "game/monsters/monster_manager.h"
 #include "game/progression/unlocks/blue_print_and_unlock_manager.h"
 #include "game/world/rooms/caves.h"
+#include "game/world/tiles/tile_single.h"
+#include "game/world/tiles/tiles_manager.h"
+#include "game/world/tiles/tile_single.h"
+#include "game/world/tiles/tiles_manager.h"
 #include "playtest/bot/digging.h"
 #include "playtest/bot/hands.h"
 #include "playtest/bot/panels.h"
@@ -13,7 +17,8 @@
 
 namespace {
 
-/// The first planet of seed 3, whose maze lies below (20.5, -57.5), with the waves held off.
+/// The first planet of seed 3, whose cave's doorway lies at (20.5, -70.5) in the hollow at the maze's heart, with the
+/// waves held off.
 class BotCaveTest : public GameTest {
 protected:
     Digger digger;
@@ -33,21 +38,31 @@ protected:
         });
     }
 
-    /// One trip of a run, of at most a few minutes, from that point in sight of the maze.
+    /// One trip of a run, of at most a few minutes, from that point, as if the robot had dug its way down to it: the
+    /// tile there is gone and those around it show. The trip ends on the way home from the cave, where the robot is
+    /// carried back to the truck, since the way up through the rock would take it long.
     void Trip(Vec3 from) {
         digger.goingHome = false;
         Steer({0, -1});
         ASSERT_TRUE(Until(sight::RobotOut, 3));
         MinerRobot::instance->SetPosition(from);
+        Frames(2);  // The world makes the rock around the robot.
+        const Ref<TileSingle> tile = sight::TileAt(Vec2(from));
+        ASSERT_TRUE(tile);
+        EXPECT_LT(Distance(Vec2(tile->Position()), Vec2(from)), 0.71f);
+        TilesManager::instance->DestroyTile(tile);
         const double began = Time::Now();
         HeldAnswers held;
-        while (sight::RobotOut()) {
+        while (!(digger.goingHome && !sight::InRoom())) {
             ASSERT_LT(Time::Now() - began, 400);
             if (held.Answer(*this, sight::Held())) continue;
             digger.goingHome = digger.goingHome || Time::Now() - began > 200;
             Steer(digger.Steering(framesALook * Time::Delta()));
             Frames(framesALook);
         }
+        MinerRobot::instance->SetPosition(Vec3(sight::Truck(), 0));
+        Steer({0, 1});
+        EXPECT_TRUE(Until([] { return !sight::RobotOut(); }, 10));
         Steer({});
     }
 };
@@ -57,7 +72,7 @@ TEST_F(BotCaveTest, ACaveChestOutOfReachIsGivenUpForTheRun) {
     for (Ref<TreasureMineral> chest :
          CaveManager::instance->currentCave->node->GetAllInChildren<TreasureMineral>(Inactive::Include))
         if (chest->thisTreasureType == TreasureMineral::TreasureType::Trinket) chest->node->Move(Vec3(0, -4, 0));
-    Trip({20.5f, -57.5f, 0});
+    Trip({20.5f, -67.5f, 0});
     EXPECT_EQ(entries, 1);
     EXPECT_EQ(BluePrintAndUnlockManager::instance->miningToolDrillBluePrintGot, 1);
     Trip({5.5f, -66, 0});
@@ -72,7 +87,7 @@ TEST_F(BotCaveTest, TheWaveThatWaitsWhileTheRobotIsInTheCaveDoesNotHurryIt) {
         if (!GameManager::instance->minerInCave || monsters.monsterSpawnTimer >= 0) return;
         monsters.monsterSpawnTimer = monsters.waveInterval - 10;
     });
-    Trip({20.5f, -57.5f, 0});
+    Trip({20.5f, -67.5f, 0});
     EXPECT_EQ(entries, 1);
     EXPECT_EQ(BluePrintAndUnlockManager::instance->firstPlanetTrinkGot, 1);
     EXPECT_EQ(BluePrintAndUnlockManager::instance->miningToolDrillBluePrintGot, 1);

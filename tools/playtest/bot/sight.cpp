@@ -35,6 +35,8 @@
 #include "game/world/rooms/caves.h"
 #include "game/world/rooms/special_room_time_crack.h"
 #include "game/world/tiles/tile_single.h"
+#include "game/world/tiles/tiles_grid_chunk.h"
+#include "game/world/tiles/tiles_grid_chunk_manager.h"
 #include "game/world/tiles/tiles_manager.h"
 
 namespace sight {
@@ -98,6 +100,10 @@ bool InSight(Vec2 point, Vec2 robot) {
     return std::max(std::abs(point.x - robot.x), std::abs(point.y - robot.y)) < inSight;
 }
 
+/// A chest and its room are drawn behind the rock: the screen shows one only once no tile, dark or revealed, stands
+/// over it.
+bool Shown(Vec2 point, Vec2 robot) { return InSight(point, robot) && !Covered(point); }
+
 /// Where the blueprint chests that the robot has come within sight of in this run lie.
 std::vector<Vec2> blueprintsSeen;
 
@@ -107,6 +113,25 @@ void AddLoose(std::vector<Vec2>& found) {
 }
 
 }  // namespace
+
+Ref<TileSingle> TileAt(Vec2 point) {
+    constexpr int side = TilesGridChunk::side;
+    const auto& grid = TilesGridChunkManager::instance;
+    if (!grid || point.y >= 0) return {};
+    const int row = FloorToInt(-point.y / side);
+    const Ref<TilesGridChunk> chunk = grid->GetChunkByXY(FloorToInt(point.x / side), row);
+    if (!chunk) return {};
+    // A chunk counts its tiles from its lower left corner, upward.
+    return chunk->GetTileSingleByXY(FloorToInt(point.x) - chunk->X * side, FloorToInt(point.y) + (row + 1) * side);
+}
+
+bool Covered(Vec2 point) {
+    constexpr int side = TilesGridChunk::side;
+    const auto& grid = TilesGridChunkManager::instance;
+    if (!grid || point.y >= 0) return false;
+    const Ref<TilesGridChunk> chunk = grid->GetChunkByXY(FloorToInt(point.x / side), FloorToInt(-point.y / side));
+    return chunk && (!chunk->spawned || Stands(TileAt(point)));
+}
 
 bool GivenUp(Vec2 point, const std::vector<Vec2>& givenUp) {
     return std::ranges::any_of(givenUp, [&](Vec2 other) { return Distance(point, other) < sameSpot; });
@@ -263,7 +288,7 @@ std::optional<Vec2> Blueprint() {
         if (chest->got || chest->thisTreasureType != TreasureMineral::TreasureType::BluePrint) continue;
         const Vec2 at(chest->Position());
         if (!GivenUp(at, blueprintsSeen)) {
-            if (!InSight(at, robot)) continue;
+            if (!Shown(at, robot)) continue;
             blueprintsSeen.push_back(at);
         }
         if (!shallowest || at.y > shallowest->y) shallowest = at;
@@ -274,11 +299,12 @@ std::optional<Vec2> Blueprint() {
 void ForgetBlueprints() { blueprintsSeen.clear(); }
 
 bool MazeInSight() {
-    if (!NoiseMapReader::instance) return false;
-    const NoiseMapReader& level = *NoiseMapReader::instance;
+    if (!TilesManager::instance || !TilesManager::instance->exposedTileSinglesRoot) return false;
     const Vec2 robot = Robot();
-    return std::ranges::any_of(level.mazePointsList,
-                               [&](Vec2 cell) { return InSight(level.GetPosByGlobalXY(cell.x, cell.y), robot); });
+    return std::ranges::any_of(TilesManager::instance->exposedTileSinglesRoot->Children(), [&](const Node* child) {
+        const Ref<TileSingle> tile = child->Get<TileSingle>();
+        return Stands(tile) && tile->showing && tile->isMazeStone && InSight(Vec2(child->Position()), robot);
+    });
 }
 
 std::optional<Vec2> CaveDoor(const std::vector<Vec2>& givenUp) {
@@ -316,7 +342,7 @@ std::vector<Vec2> Finds(Vec2 from, const std::vector<Vec2>& givenUp) {
     const auto blueprint = Blueprint();
     if (!InRoom())
         std::erase_if(chests, [&](Vec2 chest) {
-            return !(blueprint && Distance(*blueprint, chest) < sameSpot) && !InSight(chest, from);
+            return !(blueprint && Distance(*blueprint, chest) < sameSpot) && !Shown(chest, from);
         });
     const auto worth = [&](Vec2 point) {
         if (blueprint && Distance(*blueprint, point) < sameSpot) return blueprintWorth;

@@ -8,7 +8,15 @@
 
 #include "engine/scene/component.h"
 
+class TileSingle;
+
 namespace sight {
+
+/// The tile whose cell holds that point, dark or revealed; none in the sky, beyond the world, in a chunk not yet made
+/// or where the tile was dug.
+Ref<TileSingle> TileAt(Vec2 point);
+/// Whether rock hides that point: a tile stands there, or its chunk has not been made yet.
+bool Covered(Vec2 point);
 
 /// A run, or the tutorial, which is played as one.
 bool InRun();
@@ -79,7 +87,7 @@ std::optional<Vec2> Blueprint();
 /// A new run, a new world: no blueprint chest seen yet.
 void ForgetBlueprints();
 
-/// Whether the robot is within a few tiles of the maze, whose stone shows through the dark.
+/// Whether the screen shows a revealed stone of the maze near the robot. The cave lies at the maze's heart.
 bool MazeInSight();
 /// The doorway of the level's cave while it lets the robot in and the cave holds a chest not yet opened nor given up.
 std::optional<Vec2> CaveDoor(const std::vector<Vec2>& givenUp);
