@@ -11,11 +11,12 @@ constexpr float homeMargin = 6;         ///< Game seconds spare before the wave.
 constexpr float tunnelSlowness = 2.5f;  ///< When no way home is known.
 constexpr float digSeconds = 1;
 constexpr float boardingDistance = 0.8f;
-constexpr float seat = 0.2f;      ///< Above the truck's origin.
-constexpr float wayLasts = 0.5f;  ///< Game seconds before the way is found again.
-constexpr float deeper = 4;       ///< Below the robot, or the surface, where it digs when it sees no find.
-constexpr float shaft = 1.5f;     ///< The depth of the shaft dug straight down beside the truck.
-constexpr float lineUp = 0.2f;    ///< How far off its cell's middle the robot may strike sideways.
+constexpr float seat = 0.2f;         ///< Above the truck's origin.
+constexpr float wayLasts = 0.5f;     ///< Game seconds before the way is found again.
+constexpr float deeper = 4;          ///< Below the robot, or the surface, where it digs when it sees no find.
+constexpr float farthestAside = 32;  ///< Where it looks for another way down, when the one below is barred.
+constexpr float shaft = 1.5f;        ///< The depth of the shaft dug straight down beside the truck.
+constexpr float lineUp = 0.2f;       ///< How far off its cell's middle the robot may strike sideways.
 constexpr int lessonLoad = 4;    ///< Nuggets that the robot brings in at a time in the lesson, when no wave hurries it.
 constexpr int doorPatience = 4;  ///< Ways tried into the maze in a run.
 
@@ -87,8 +88,12 @@ Vec2 Digger::Goal() {
     // The maze's heart holds a cave with the planet's chests: once the robot has seen the maze, it digs its way in.
     if (const auto door = CaveAhead()) return *door;
     const auto finds = sight::Finds(robot, givenUp);
-    if (!finds.empty()) return finds.front();
-    return {robot.x + side, std::min(robot.y, 0.f) - deeper};
+    exploring = finds.empty();
+    if (!exploring) {
+        aside = 1;
+        return finds.front();
+    }
+    return {robot.x + side * aside, std::min(robot.y, 0.f) - deeper};
 }
 
 std::optional<Vec2> Digger::CaveAhead() {
@@ -128,7 +133,13 @@ void Digger::GiveUp(Vec2 goal) {
     way.clear();
     const auto door = sight::CaveDoor(givenUp);
     if (door && Distance(*door, goal) < 1 && ++doorTries < doorPatience) return;
-    if (!goingHome) givenUp.push_back(goal);
+    if (goingHome) return;
+    givenUp.push_back(goal);
+    // Stone that its tool cannot break may bar the way down for a while: it looks farther aside, on either hand.
+    if (exploring) {
+        aside = std::min(2 * aside, farthestAside);
+        side = -side;
+    }
 }
 
 bool Digger::Stuck(float seconds) {

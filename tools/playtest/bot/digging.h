@@ -40,6 +40,8 @@ private:
     float stuckSeconds = 0;
     float dodgeSeconds = 0;  ///< Of flying sideways, to get around what blocks it.
     float side = 1;
+    bool exploring = false;  ///< It sees no find, and digs down.
+    float aside = 1;         ///< How far to one side it digs down then; it grows each time that way is barred.
     float secondsHome = 0;
     float homeAge = 1e6f;
 };
