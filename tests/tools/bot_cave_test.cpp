@@ -7,8 +7,6 @@
 #include "game/world/rooms/caves.h"
 #include "game/world/tiles/tile_single.h"
 #include "game/world/tiles/tiles_manager.h"
-#include "game/world/tiles/tile_single.h"
-#include "game/world/tiles/tiles_manager.h"
 #include "playtest/bot/digging.h"
 #include "playtest/bot/hands.h"
 #include "playtest/bot/panels.h"
