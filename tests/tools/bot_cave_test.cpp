@@ -6,6 +6,8 @@
 #include "game/progression/unlocks/blue_print_and_unlock_manager.h"
 #include "game/world/rooms/caves.h"
 #include "game/world/tiles/tile_single.h"
+#include "game/world/tiles/tiles_grid_chunk.h"
+#include "game/world/tiles/tiles_grid_chunk_manager.h"
 #include "game/world/tiles/tiles_manager.h"
 #include "playtest/bot/digging.h"
 #include "playtest/bot/hands.h"
@@ -89,6 +91,24 @@ TEST_F(BotCaveTest, TheWaveThatWaitsWhileTheRobotIsInTheCaveDoesNotHurryIt) {
     EXPECT_EQ(entries, 1);
     EXPECT_EQ(BluePrintAndUnlockManager::instance->firstPlanetTrinkGot, 1);
     EXPECT_EQ(BluePrintAndUnlockManager::instance->miningToolDrillBluePrintGot, 1);
+}
+
+TEST_F(BotCaveTest, TheTileAtAPointIsTheOneWhoseCellHoldsIt) {
+    // Every corner of a cell counts, the chunks' edges among them.
+    int tiles = 0;
+    for (Ref<TilesGridChunk> chunk : TilesGridChunkManager::instance->chunkList) {
+        if (!chunk->spawned) continue;
+        for (Ref<TileSingle> tile : chunk->tilesList) {
+            if (!Stands(tile)) continue;
+            ++tiles;
+            const Vec2 middle(tile->Position());
+            for (const Vec2& offset : {Vec2(0, 0), Vec2(-0.5f, -0.5f), Vec2(0.49f, 0.49f), Vec2(-0.5f, 0.49f)})
+                ASSERT_EQ(sight::TileAt(middle + offset), tile) << middle.x << ", " << middle.y << " + " << offset.x;
+        }
+    }
+    EXPECT_GT(tiles, 100);
+    EXPECT_FALSE(sight::TileAt({0.5f, 0.5f})) << "the sky";
+    EXPECT_FALSE(sight::Covered({0.5f, 0.5f}));
 }
 
 }  // namespace

@@ -114,22 +114,29 @@ void AddLoose(std::vector<Vec2>& found) {
 
 }  // namespace
 
-Ref<TileSingle> TileAt(Vec2 point) {
-    constexpr int side = TilesGridChunk::side;
+namespace {
+
+constexpr int chunkSide = TilesGridChunk::side;
+
+/// The chunk whose square holds that point, reckoned as the world reckons it; none in the sky or beyond the world.
+Ref<TilesGridChunk> ChunkAt(Vec2 point) {
     const auto& grid = TilesGridChunkManager::instance;
     if (!grid || point.y >= 0) return {};
-    const int row = FloorToInt(-point.y / side);
-    const Ref<TilesGridChunk> chunk = grid->GetChunkByXY(FloorToInt(point.x / side), row);
+    return grid->GetChunkByXY(FloorToInt(point.x / chunkSide), -(FloorToInt(point.y / chunkSide) + 1));
+}
+
+}  // namespace
+
+Ref<TileSingle> TileAt(Vec2 point) {
+    const Ref<TilesGridChunk> chunk = ChunkAt(point);
     if (!chunk) return {};
     // A chunk counts its tiles from its lower left corner, upward.
-    return chunk->GetTileSingleByXY(FloorToInt(point.x) - chunk->X * side, FloorToInt(point.y) + (row + 1) * side);
+    return chunk->GetTileSingleByXY(FloorToInt(point.x) - chunk->X * chunkSide,
+                                    FloorToInt(point.y) + (chunk->Y + 1) * chunkSide);
 }
 
 bool Covered(Vec2 point) {
-    constexpr int side = TilesGridChunk::side;
-    const auto& grid = TilesGridChunkManager::instance;
-    if (!grid || point.y >= 0) return false;
-    const Ref<TilesGridChunk> chunk = grid->GetChunkByXY(FloorToInt(point.x / side), FloorToInt(-point.y / side));
+    const Ref<TilesGridChunk> chunk = ChunkAt(point);
     return chunk && (!chunk->spawned || Stands(TileAt(point)));
 }
 
