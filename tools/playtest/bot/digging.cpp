@@ -135,7 +135,8 @@ void Digger::GiveUp(Vec2 goal) {
     if (door && Distance(*door, goal) < 1 && ++doorTries < doorPatience) return;
     if (goingHome) return;
     givenUp.push_back(goal);
-    // Stone that its tool cannot break may bar the way down for a while: it looks farther aside, on either hand.
+    // Stone that its tool cannot break may bar the way down for a while: it looks farther aside, on the other hand
+    // when no way was found, and, since a robot that stood stuck turns again as it dodges, on the same hand then.
     if (exploring) {
         aside = std::min(2 * aside, farthestAside);
         side = -side;
