@@ -7,10 +7,12 @@
 #include "game/monsters/monster_manager.h"
 #include "game/monsters/shots/monster_attack_range_indicator.h"
 #include "game/truck/miner_truck.h"
+#include "game/truck/truck_manager.h"
 
 namespace {
 
-constexpr float crowdedWithin = 2.5f;
+/// Ground insects halt at the shield's rim and strike across their reach, which is under a unit.
+constexpr float reachPastShield = 1;
 constexpr float roomBehind = 3;
 constexpr float wheelHeight = 2;
 constexpr size_t stragglers = 3;
@@ -50,9 +52,14 @@ float OutOfWarnings(Vec2 truck) {
     return 0;
 }
 
+float CrowdedWithin() {
+    const float shield = TruckManager::instance ? TruckManager::instance->truckSize : 0;
+    return shield + reachPastShield;
+}
+
 bool AtTheWheels(const Monster& monster, Vec2 truck) {
     const Vec2 at(monster.Position());
-    return !monster.dead && at.y - truck.y < wheelHeight && Distance(at, truck) < crowdedWithin;
+    return !monster.dead && at.y - truck.y < wheelHeight && Distance(at, truck) < CrowdedWithin();
 }
 
 /// Away from the ground insects at the wheels, on the side with more of them.
