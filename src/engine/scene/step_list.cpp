@@ -4,25 +4,30 @@ void StepList::Add(Component& component) {
     if (!component.Handles(handler)) return;
     auto& members = ranks[component.Class().order].members;
     SlotOf(component) = std::ssize(members);
-    members.push_back(&component);
+    members.push_back({&component});
 }
 
 void StepList::Remove(Component& component) {
     if (!component.Handles(handler)) return;
     Rank& rank = ranks[component.Class().order];
-    rank.members[SlotOf(component)] = nullptr;
+    rank.members[SlotOf(component)] = {nullptr};
     rank.hasGaps = true;
 }
 
+void StepList::SetResting(Component& component, bool on) {
+    ranks[component.Class().order].members[SlotOf(component)].resting = on;
+}
+
 void StepList::CloseGaps(Rank& rank) const {
-    std::erase(rank.members, nullptr);
-    for (int slot = 0; Component * member : rank.members) SlotOf(*member) = slot++;
+    std::erase_if(rank.members, [](const Member& member) { return !member.component; });
+    for (int slot = 0; const Member& member : rank.members) SlotOf(*member.component) = slot++;
     rank.hasGaps = false;
 }
 
 void StepList::Run() {
     constexpr void (Component::*steps[])() = {&Component::OnStep, &Component::OnFrame, &Component::OnLateFrame};
     const auto step = steps[static_cast<int>(handler)];
+    const auto awake = [](const Member& member) { return member.component && !member.resting; };
 
     for (auto& [order, rank] : ranks) {
         if (rank.hasGaps) CloseGaps(rank);
@@ -30,10 +35,10 @@ void StepList::Run() {
         for (size_t slot = 0, count = rank.members.size(); slot < count; ++slot) {
             // The steps of a crowd wait on memory more than they compute: the next members are fetched a few ahead,
             // their first bytes first, since the rest is found through them.
-            if (slot + 8 < count) __builtin_prefetch(rank.members[slot + 8]);
-            if (slot + 4 < count && rank.members[slot + 4]) rank.members[slot + 4]->Prefetch();
-            Component* member = rank.members[slot];
-            if (!member) continue;
+            if (slot + 8 < count && awake(rank.members[slot + 8])) __builtin_prefetch(rank.members[slot + 8].component);
+            if (slot + 4 < count && awake(rank.members[slot + 4])) rank.members[slot + 4].component->Prefetch();
+            if (!awake(rank.members[slot])) continue;
+            Component* member = rank.members[slot].component;
             if (!member->started) member->EnsureStarted();
             if (member->Live()) member->Guarded([=] { (member->*step)(); });
         }
