@@ -27,18 +27,19 @@ void StepList::CloseGaps(Rank& rank) const {
 void StepList::Run() {
     constexpr void (Component::*steps[])() = {&Component::OnStep, &Component::OnFrame, &Component::OnLateFrame};
     const auto step = steps[static_cast<int>(handler)];
-    const auto awake = [](const Member& member) { return member.component && !member.resting; };
 
     for (auto& [order, rank] : ranks) {
         if (rank.hasGaps) CloseGaps(rank);
-        // By index over those there now: a step may add members. NOLINTNEXTLINE(modernize-loop-convert)
+        // By index over those there now: a step may add members, and move them.
         for (size_t slot = 0, count = rank.members.size(); slot < count; ++slot) {
             // The steps of a crowd wait on memory more than they compute: the next members are fetched a few ahead,
-            // their first bytes first, since the rest is found through them.
-            if (slot + 8 < count && awake(rank.members[slot + 8])) __builtin_prefetch(rank.members[slot + 8].component);
-            if (slot + 4 < count && awake(rank.members[slot + 4])) rank.members[slot + 4].component->Prefetch();
-            if (!awake(rank.members[slot])) continue;
-            Component* member = rank.members[slot].component;
+            // their first bytes first, since the rest is found through them. Fetching nothing is harmless.
+            const Member* here = &rank.members[slot];
+            if (slot + 8 < count && !here[8].resting) __builtin_prefetch(here[8].component);
+            if (slot + 4 < count && here[4].component && !here[4].resting) here[4].component->Prefetch();
+            here = &rank.members[slot];
+            if (!here->component || here->resting) continue;
+            Component* member = here->component;
             if (!member->started) member->EnsureStarted();
             if (member->Live()) member->Guarded([=] { (member->*step)(); });
         }
