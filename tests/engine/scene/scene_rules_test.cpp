@@ -216,6 +216,12 @@ TEST_F(SceneRules, RoutinesRunAtOnceFollowTheirClockAndEndWithDeactivation) {
     probe->SetActive(true);
     Pass(2);
     EXPECT_EQ(Noted(), "tick a.disable a.enable");
+
+    probe->Run(probe->Tick(Clock::Game));
+    Pass(0.3f);
+    probe->node->Destroy();
+    Pass(1);
+    EXPECT_EQ(Noted(), "go a.disable a.destroy") << "its wait ends after its owner";
 }
 
 TEST_F(SceneRules, ARestingComponentIsPassedOverInItsPlaceUntilWokenOrSwitchedOff) {
