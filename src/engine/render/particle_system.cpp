@@ -71,6 +71,7 @@ void ParticleSystem::Begin() {
     emissionStart = time + delay - (prewarm ? lifetime.y : 0);
     emitted = 0;
     lastPosition.reset();
+    SetResting(Handler::OnLateFrame, false);
 }
 
 void ParticleSystem::OnLateFrame() {
@@ -80,8 +81,10 @@ void ParticleSystem::OnLateFrame() {
     if (emitting) Emit(delta);
     const auto alive = [&](const Particle& particle) { return time - particle.born < lifetime.y; };
     particles.erase(particles.begin(), std::ranges::find_if(particles, alive));
-    // Most systems wait, empty, for their next burst: pictures need not visit them meanwhile.
+    // Most systems wait, empty, for their next burst: pictures need not visit them meanwhile, nor need this. Its clock
+    // may stand still while it rests, since all that it keeps is counted from the burst that wakes it.
     SetListed(!particles.empty());
+    if (!emitting && particles.empty() && !destroyWhenDone) return SetResting(Handler::OnLateFrame, true);
 
     if (!destroyWhenDone || !PlayedOut()) return;
     const auto busy = [](Ref<ParticleSystem> system) { return system->emitting || !system->particles.empty(); };

@@ -2,6 +2,7 @@
 
 #include "engine/scene/scene.h"
 #include "engine/scene/scheduler.h"
+#include "engine/scene/step_list.h"
 
 COMPONENT(Component, void, OPERATIONS(SetActive, SetEnabled, SetPosition));
 
@@ -24,9 +25,17 @@ void Component::Reconcile() {
         Service<Scene>().Enlist(*this);
         Guarded([this] { OnEnable(); });
     } else {
+        resting = 0;
         Service<Scene>().Delist(*this);
         Guarded([this] { OnDisable(); });
     }
+}
+
+void Component::SetResting(Handler step, bool on) {
+    const int index = static_cast<int>(step);
+    if (index > static_cast<int>(Handler::OnLateFrame) || !running || !Handles(step) || Resting(step) == on) return;
+    resting = static_cast<uint8_t>(resting ^ 1 << index);
+    Service<Scene>().stepLists[index].SetResting(*this, on);
 }
 
 void Component::Prefetch() const {

@@ -67,6 +67,11 @@ public:
     bool Live() const { return running && !dying; }
     bool Dying() const { return dying; }
     bool Handles(Handler handler) const { return Class().handlers >> static_cast<int>(handler) & 1; }
+    /// A running component with nothing to do in one of the three steps for a while may rest from it: the step's pass
+    /// skips it without reading it, until it is woken, and it keeps its place in the pass's order. Leaving the pass
+    /// (disabled, deactivated) wakes it. Either call may be made during any pass; the others ignore it.
+    void SetResting(Handler step, bool on);
+    bool Resting(Handler step) const { return resting >> static_cast<int>(step) & 1; }
     /// Runs OnStart now if it is still owed. For those who deliver events.
     void EnsureStarted();
     /// Asks the processor to start fetching the component whole and what a move of its node reads, for a loop over
@@ -175,6 +180,7 @@ private:
     bool running = false;
     bool removed = false;
     bool dying = false;
+    uint8_t resting = 0;  ///< A bit for each of the three steps.
     std::array<int, 3> stepSlots{-1, -1, -1};
     std::vector<PendingCall> calls;
     std::vector<RoutineId> routines;

@@ -119,11 +119,12 @@ void Scheduler::Advance(Running running) {
 void Scheduler::ResumeRoutines() {
     resuming.swap(routines);
     for (Running& running : resuming) {
-        if (!running.owner || running.owner->dying || !running.owner->IsRunning(running.id)) continue;
-        if (IsOver(running.wait, running.waitingSince)) {
-            Advance(std::move(running));
-        } else {
+        // The wait is in the entry, and the owner lies elsewhere: it is read only once the wait is over. A routine that
+        // was stopped, or whose owner is gone, is dropped then, without being resumed.
+        if (!IsOver(running.wait, running.waitingSince)) {
             routines.push_back(std::move(running));
+        } else if (running.owner && !running.owner->dying && running.owner->IsRunning(running.id)) {
+            Advance(std::move(running));
         }
     }
     resuming.clear();

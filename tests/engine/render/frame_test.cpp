@@ -131,7 +131,10 @@ children:
     EXPECT_EQ(Centers(), all);
     Frames(60);
     EXPECT_EQ(Centers(), (std::vector<Vec2>{{-2, 0}, {2, 0}}));
-    root->Find("effect")->Get<ParticleSystem>()->Play();
+    const auto effect = root->Find("effect")->Get<ParticleSystem>();
+    EXPECT_TRUE(effect->Resting(Handler::OnLateFrame)) << "played out, it has nothing to do";
+    effect->Play();
+    EXPECT_FALSE(effect->Resting(Handler::OnLateFrame));
     Frames(2);
     EXPECT_EQ(Centers(), all) << "between the two sprites, as it was made";
     root->Find("effect")->SetActive(false);

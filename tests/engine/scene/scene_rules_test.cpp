@@ -72,6 +72,20 @@ public:
 };
 COMPONENT(Repeater, Component, FIELDS(beats));
 
+/// Notes its frames; rests from them after as many as `framesBeforeRest`, if that is above 0.
+class FrameProbe : public Component {
+public:
+    int framesBeforeRest = 0;
+    int steps = 0;
+
+    void OnStep() override { ++steps; }
+    void OnFrame() override {
+        Note(node->name);
+        if (--framesBeforeRest == 0) SetResting(Handler::OnFrame, true);
+    }
+};
+COMPONENT(FrameProbe, Component, FIELDS(framesBeforeRest));
+
 class MoveProbe : public Component {
 public:
     int id = 0;
@@ -202,6 +216,38 @@ TEST_F(SceneRules, RoutinesRunAtOnceFollowTheirClockAndEndWithDeactivation) {
     probe->SetActive(true);
     Pass(2);
     EXPECT_EQ(Noted(), "tick a.disable a.enable");
+
+    probe->Run(probe->Tick(Clock::Game));
+    Pass(0.3f);
+    probe->node->Destroy();
+    Pass(1);
+    EXPECT_EQ(Noted(), "go a.disable a.destroy") << "its wait ends after its owner";
+}
+
+TEST_F(SceneRules, ARestingComponentIsPassedOverInItsPlaceUntilWokenOrSwitchedOff) {
+    const auto top = Build(R"(children:
+        - {name: a, FrameProbe: }
+        - {name: b, FrameProbe: }
+        - {name: c, FrameProbe: {framesBeforeRest: 2}})");
+    const auto b = top->Find("b")->Get<FrameProbe>();
+    b->SetResting(Handler::OnFrame, true);
+    Frames(3);
+    EXPECT_EQ(Noted(), "a c a c a") << "c rests from inside its own frame";
+    EXPECT_TRUE(b->Resting(Handler::OnFrame));
+    EXPECT_GT(b->steps, 0) << "it rests from frames alone";
+
+    b->SetResting(Handler::OnFrame, false);
+    top->Find("c")->Get<FrameProbe>()->SetResting(Handler::OnFrame, false);
+    Frames();
+    EXPECT_EQ(Noted(), "a b c") << "both in their places";
+
+    b->SetResting(Handler::OnFrame, true);
+    b->SetEnabled(false);
+    EXPECT_FALSE(b->Resting(Handler::OnFrame));
+    b->SetResting(Handler::OnFrame, true);  // Not running: ignored.
+    b->SetEnabled(true);
+    Frames();
+    EXPECT_EQ(Noted(), "a c b") << "enabled again, awake, and last";
 }
 
 TEST_F(SceneRules, ACloneRemapsWhatLiesInsideAndCopiesNoTimers) {
