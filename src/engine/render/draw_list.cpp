@@ -53,7 +53,8 @@ Four FourOf(const Bounds& rect) {
 Four PairOf(Vec2 point) { return Four{point.x, point.y, point.x, point.y}; }
 Four PairOf(Vec3 point) { return PairOf(Vec2(point)); }
 
-/// Apart, and given the numbers by value, so that the usual path keeps them in registers.
+/// std::floor of each, for a weld of numbers beyond the range of int: apart, and given them by value, so that the usual
+/// path keeps them in registers.
 [[gnu::noinline, gnu::cold]] Four FloorEach(Four values) {
     for (int i = 0; i < 4; ++i) values[i] = std::floor(values[i]);
     return values;
