@@ -1,7 +1,6 @@
 #include "engine/render/draw_list.h"
 
 #include <array>
-#include <bit>
 #include <cstring>
 
 #ifdef __SSE2__
@@ -25,7 +24,7 @@ DrawList::Style StyleOf(const Paint& paint, DrawList::Fill fill = DrawList::Fill
 using Four = float __attribute__((vector_size(16)));
 using FourInts = int __attribute__((vector_size(16)));
 
-/// Whether all of, or any of, four comparisons hold; a true one is -1.
+/// Whether all of four comparisons hold; a true one is -1.
 bool AllTrue(FourInts test) {
 #ifdef __SSE2__
     return _mm_movemask_ps(__m128(test)) == 0xf;
@@ -33,12 +32,32 @@ bool AllTrue(FourInts test) {
     return (test[0] & test[1] & test[2] & test[3]) != 0;
 #endif
 }
-bool AnyTrue(FourInts test) {
+/// A bit for each comparison that holds, the first lane's lowest.
+int MaskOf(FourInts test) {
 #ifdef __SSE2__
-    return _mm_movemask_ps(__m128(test)) != 0;
+    return _mm_movemask_ps(__m128(test));
 #else
-    return (test[0] | test[1] | test[2] | test[3]) != 0;
+    return (test[0] & 1) | (test[1] & 2) | (test[2] & 4) | (test[3] & 8);
 #endif
+}
+
+/// A rectangle as its least x and y, then its greatest.
+Four FourOf(const Bounds& rect) {
+    static_assert(sizeof(Bounds) == sizeof(Four));
+    Four four;
+    std::memcpy(&four, &rect, sizeof four);
+    return four;
+}
+
+/// x, y, x, y.
+Four PairOf(Vec2 point) { return Four{point.x, point.y, point.x, point.y}; }
+Four PairOf(Vec3 point) { return PairOf(Vec2(point)); }
+
+/// std::floor of each, for a weld of numbers beyond the range of int: apart, and given them by value, so that the usual
+/// path keeps them in registers.
+[[gnu::noinline, gnu::cold]] Four FloorEach(Four values) {
+    for (int i = 0; i < 4; ++i) values[i] = std::floor(values[i]);
+    return values;
 }
 
 /// Corners that differ only by rounding, as those of neighbouring tiles do, become equal, so no crack opens: each is
@@ -50,7 +69,7 @@ bool AnyTrue(FourInts test) {
     Four floored = __builtin_convertvector(__builtin_convertvector(scaled, FourInts), Four);
     floored += __builtin_convertvector(floored > scaled, Four);  // A true comparison is -1.
     if (!AllTrue(scaled < 2e9f && scaled > -2e9f)) [[unlikely]] {
-        for (int i = 0; i < 4; ++i) floored[i] = std::floor(scaled[i]);
+        floored = FloorEach(scaled);
     }
     return floored / grid;
 }
@@ -265,20 +284,27 @@ void DrawList::AddRibbon(std::span<const Rung> rungs, const Sprite* sprite, cons
 void DrawList::AddBox(Texture* texture, const Bounds& rect, const Bounds& uv, Color color, Style style) {
     if (color.a <= 0) return;
     // Placed and culled before the vertices are made: many boxes lie outside the view. The corners go counter-clockwise
-    // from the bottom left, and each coordinate adds its terms in the order of transform.Flat.
-    const Four across{rect.min.x, rect.max.x, rect.max.x, rect.min.x},
-        up{rect.min.y, rect.min.y, rect.max.y, rect.max.y};
+    // from the bottom left, two to a register as x, y, x, y, and each coordinate adds its terms in the order of
+    // transform.Flat.
+    const Four box = FourOf(rect);
     const Pose& pose = transform;
-    const Four xs = Weld((pose.origin.x + pose.axes[0].x * across) + pose.axes[1].x * up);
-    const Four ys = Weld((pose.origin.y + pose.axes[0].y * across) + pose.axes[1].y * up);
-    if (!(AnyTrue(xs < view.max.x) && AnyTrue(view.min.x < xs) && AnyTrue(ys < view.max.y) &&
-          AnyTrue(view.min.y < ys))) {
-        return;
-    }
+    const Four origin = PairOf(pose.origin), across = PairOf(pose.axes[0]), up = PairOf(pose.axes[1]);
+    const Four xy01 = Weld((origin + across * __builtin_shufflevector(box, box, 0, 0, 2, 2)) +
+                           up * __builtin_shufflevector(box, box, 1, 1, 1, 1));
+    const Four xy23 = Weld((origin + across * __builtin_shufflevector(box, box, 2, 2, 0, 0)) +
+                           up * __builtin_shufflevector(box, box, 3, 3, 3, 3));
+    // It may show if some corner lies before the view's right edge and some beyond its left, and so for its top and
+    // bottom: the bits of the x lanes fold onto the first, those of the y lanes onto the second.
+    const Four low = PairOf(view.min), high = PairOf(view.max);
+    const int before = MaskOf((xy01 < high) | (xy23 < high)), beyond = MaskOf((low < xy01) | (low < xy23));
+    if (((before | before >> 2) & (beyond | beyond >> 2) & 3) != 3) return;
 
     // Compared by their bits: a colour that differs only so has the same bytes.
-    using Bits = std::array<uint32_t, 4>;
-    if (std::bit_cast<Bits>(color) != std::bit_cast<Bits>(lastColor)) {
+    static_assert(sizeof(Color) == sizeof(FourInts));
+    FourInts bits, lastBits;
+    std::memcpy(&bits, &color, sizeof bits);
+    std::memcpy(&lastBits, &lastColor, sizeof lastBits);
+    if (MaskOf(bits != lastBits) != 0) {
         lastColor = color;
         lastBytes = BytesOf(color);
     }
@@ -290,11 +316,11 @@ void DrawList::AddBox(Texture* texture, const Bounds& rect, const Bounds& uv, Co
     } else {
         style.slot = Enter(texture);
     }
-    // Each corner's position and texture coordinates are gathered from the columns in registers, and its colour and
-    // style follow as one word.
-    const Four us{uv.min.x, uv.max.x, uv.max.x, uv.min.x}, vs{uv.min.y, uv.min.y, uv.max.y, uv.max.y};
-    const Four xy01 = __builtin_shufflevector(xs, ys, 0, 4, 1, 5), xy23 = __builtin_shufflevector(xs, ys, 2, 6, 3, 7);
-    const Four uv01 = __builtin_shufflevector(us, vs, 0, 4, 1, 5), uv23 = __builtin_shufflevector(us, vs, 2, 6, 3, 7);
+    // Each corner's position and texture coordinates are gathered from the registers, and its colour and style follow
+    // as one word.
+    const Four uvs = FourOf(uv);
+    const Four uv01 = __builtin_shufflevector(uvs, uvs, 0, 1, 2, 1),
+               uv23 = __builtin_shufflevector(uvs, uvs, 2, 3, 0, 3);
     const Four corners[] = {
         __builtin_shufflevector(xy01, uv01, 0, 1, 4, 5), __builtin_shufflevector(xy01, uv01, 2, 3, 6, 7),
         __builtin_shufflevector(xy23, uv23, 0, 1, 4, 5), __builtin_shufflevector(xy23, uv23, 2, 3, 6, 7)};
@@ -320,7 +346,10 @@ void DrawList::AddQuad(Texture* texture, Quad quad) {
     NewQuad() = quad;
 }
 
-void DrawList::Grow() { quads.resize(std::max<size_t>(256, quads.size() * 2)); }
+void DrawList::Grow() {
+    quads.resize(std::max<size_t>(256, quads.size() * 2));
+    quadRoom = quads.size();
+}
 
 uint8_t DrawList::Enter(Texture* texture) {
     joinable = true;

@@ -144,7 +144,7 @@ private:
     /// A quad at the end of the list, to be written whole. The quads are kept from one picture to the next and
     /// overwritten, so that a new one costs no clearing.
     Quad& NewQuad() {
-        if (quadCount == quads.size()) [[unlikely]] {
+        if (quadCount == quadRoom) [[unlikely]] {
             Grow();
         }
         return quads[quadCount++];
@@ -159,6 +159,7 @@ private:
     Masking masking = Masking::None;
     std::vector<Quad> quads;  ///< Up to `quadCount`; what lies beyond is left from earlier pictures.
     size_t quadCount = 0;
+    size_t quadRoom = 0;  ///< The size of `quads`, kept apart, so that a new quad need not work it out.
     std::vector<Batch> batches;
     /// The last batch has the clip and masking of what follows, and `lastSlot` is in it: set by Enter, cleared by
     /// anything that may change them.

@@ -84,6 +84,35 @@ TEST_F(FrameTest, OnlyANinthTextureOrAClipStartsAnotherBatch) {
     EXPECT_EQ(list.Batches().size(), 3u);
 }
 
+TEST_F(FrameTest, ABoxIsPlacedCornerByCornerAndKeptOnlyIfItReachesIntoTheView) {
+    DrawList list;
+    list.Reset({{0, 0}, {10, 10}}, {10, 10});
+    // Turned a quarter about (5, 5): its corners go counter-clockwise from the bottom left of its own rectangle, each
+    // welded to the grid and with the texture's corner that belongs to it.
+    Texture texture(1, 1);
+    list.transform = {glm::mat3_cast(RotationZ(90)), {5, 5, 0}};
+    list.AddTexture(texture, {{0, 0}, {2, 1}}, {});
+    ASSERT_EQ(list.Quads().size(), 1u);
+    const std::pair<Vec2, Vec2> corners[] = {{{5, 5}, {0, 0}}, {{5, 7}, {1, 0}}, {{4, 7}, {1, 1}}, {{4, 5}, {0, 1}}};
+    for (int i = 0; i < 4; ++i) {
+        EXPECT_EQ(list.Quads()[0][i].position, corners[i].first) << "corner " << i;
+        EXPECT_EQ(list.Quads()[0][i].uv, corners[i].second) << "corner " << i;
+    }
+
+    list.transform = {};
+    const std::pair<Bounds, bool> boxes[] = {
+        {{{1, 1}, {2, 2}}, true},      {{{-5, -5}, {15, 15}}, true}, {{{9.5f, 9.5f}, {12, 12}}, true},
+        {{{10, 1}, {11, 2}}, false},   {{{-1, 1}, {0, 2}}, false},   {{{1, 10}, {2, 11}}, false},
+        {{{1, -1}, {2, 0}}, false},    {{{-3, 1}, {-2, 2}}, false},  {{{1, 12}, {2, 13}}, false},
+        {{{-5, 11}, {15, 12}}, false}, {{{11, -5}, {12, 15}}, false}};
+    for (const auto& [box, shows] : boxes) {
+        const size_t before = list.Quads().size();
+        list.AddRect(box, {});
+        EXPECT_EQ(list.Quads().size() > before, shows) << box.min.x << ", " << box.min.y << " to " << box.max.x << ", "
+                                                       << box.max.y << ": edges that merely touch do not show";
+    }
+}
+
 TEST_F(FrameTest, SlicedAndTiledSpritesFillTheirSize) {
     const auto renderer =
         Build("SpriteRenderer: {sprite: fx/rounded, size: [2.5, 2], drawMode: Sliced}")->Get<SpriteRenderer>();
