@@ -28,6 +28,7 @@
 #include "game/truck/truck_life.h"
 #include "game/truck/truck_manager.h"
 #include "game/truck/weapons/weapons_manager.h"
+#include "game/ui_hub/departure/truck_select_panel.h"
 #include "game/ui_hub/focus/controller_interactive_button.h"
 #include "game/ui_hub/options/game_pause_canvas.h"
 #include "game/ui_hub/station/space_main_canvas.h"
@@ -541,6 +542,26 @@ protected:
         expectLaidOut(turned, "turned");
     }
 
+    /// A finger holds the part where its name is, and hides what is below and beside it: what explains the part stands
+    /// on the screen clear of it, in letters that read, and goes with the finger.
+    void ExpectExplainedClearOfTheFinger(const Node& held, const std::string& name) {
+        const RectTransform& tooltip = *EffectCanvas::instance->upgradeIntroductionPanel;
+        const Bounds pressed = ScreenBounds(held);
+        Service<InputState>().SetTouch(0, {glm::mix(pressed.min.x, pressed.max.x, 0.3f), pressed.Center().y}, true);
+        Frames(2);
+        Wait(0.2f);  // What grows under the finger has grown.
+        ASSERT_TRUE(tooltip.node->Active()) << name;
+        ExpectOnTheScreen(*tooltip.node, name);
+        EXPECT_FALSE(ScreenBounds(*tooltip.node).Overlaps(ScreenBounds(held))) << name;
+        Text& text = *tooltip.GetInChildren<Text>();
+        EXPECT_GE(LetterHeight(text), readable) << text.text;
+        EXPECT_FALSE(text.Overflows()) << text.text;
+        ExpectOnTheScreen(*text.node, text.text);
+        Service<InputState>().SetTouch(0, pressed.Center(), false);
+        Frames(2);
+        EXPECT_FALSE(tooltip.node->Active()) << name;
+    }
+
     /// As large as on a phone of 1080 pixels' width held upright, where the conversation's letters are 37 pixels tall.
     static constexpr float readable = 34;
 };
@@ -677,7 +698,6 @@ TEST_P(TouchPanelsAtSize, AnUpgradesExplanationStandsOnTheScreenClearOfTheFinger
         return mark->currentUpgradePanelDataSO->pageName == "mining";
     });
     ASSERT_NE(page, panel.upgradePageMarkList.end());
-    const RectTransform& tooltip = *EffectCanvas::instance->upgradeIntroductionPanel;
     for (const auto language : {LocalisationSystem::Language::English, LocalisationSystem::Language::Chinese}) {
         LocalisationSystem::instance->SetLanguage(language);
         (*page)->ShowThisUpgradePanelDataSO();
@@ -686,21 +706,28 @@ TEST_P(TouchPanelsAtSize, AnUpgradesExplanationStandsOnTheScreenClearOfTheFinger
         for (const auto& row : panel.upgradeContainerList) {
             if (row->upgradeIntroductionString.empty()) continue;
             ++explained;
-            // The finger holds the row where its name is, and hides what is below and beside it.
-            const Bounds pressed = ScreenBounds(*row->node);
-            Service<InputState>().SetTouch(0, {glm::mix(pressed.min.x, pressed.max.x, 0.3f), pressed.Center().y}, true);
-            Frames(2);
-            ASSERT_TRUE(tooltip.node->Active()) << row->upgradeDetail;
-            ExpectOnTheScreen(*tooltip.node, row->upgradeDetail);
-            EXPECT_FALSE(ScreenBounds(*tooltip.node).Overlaps(pressed)) << row->upgradeDetail;
-            const Text& text = *tooltip.GetInChildren<Text>();
-            EXPECT_GE(LetterHeight(text), readable) << text.text;
-            ExpectOnTheScreen(*text.node, text.text);
-            Service<InputState>().SetTouch(0, pressed.Center(), false);
-            Frames(2);
-            EXPECT_FALSE(tooltip.node->Active()) << row->upgradeDetail;
+            ExpectExplainedClearOfTheFinger(*row->node, row->upgradeDetail);
         }
         EXPECT_GE(explained, 1);
+    }
+}
+
+TEST_P(TouchPanelsAtSize, ATrucksExplanationAtDepartureStandsOnTheScreenClearOfTheFingerThatHoldsItsCard) {
+    Start("Space");
+    BluePrintAndUnlockManager& blueprints = *BluePrintAndUnlockManager::instance;
+    blueprints.truckBerserkerBluePrintGot = blueprints.truckBeastBluePrintGot = blueprints.truckThreeHandsBluePrintGot =
+        1;
+    Service<Screen>().size = GetParam().shown;
+    Frames(2);
+    SpaceMainCanvas::instance->SetSailButton();
+    Wait(1);
+    ClickNode("levelSelectPanel/map/deepBlue");
+    Wait(0.5f);
+    const auto panel = FindInScene<TruckSelectPanel>();
+    ASSERT_EQ(panel->containerList.size(), 4u);
+    for (const auto language : {LocalisationSystem::Language::English, LocalisationSystem::Language::Chinese}) {
+        LocalisationSystem::instance->SetLanguage(language);
+        for (const auto& card : panel->containerList) ExpectExplainedClearOfTheFinger(*card->node, card->node->name);
     }
 }
 

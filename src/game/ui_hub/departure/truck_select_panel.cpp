@@ -134,10 +134,11 @@ void TruckSelectPanel::SetTruckSelectAnimation() {
 }
 
 void TruckSelectContainer::OnPointerEnter(const PointerEvent&) {
-    TweenScale(node, 1.05f, 0.1f).RealTime();
+    constexpr float raised = 1.05f;
+    TweenScale(node, raised, 0.1f).RealTime();
     if (!truckDataSO->unlocked) return;
     const Vec3 beside = node->LocalPosition() + Vec3(1.5f * AreaOf(*node).Size().x, 0, 0);
-    EffectCanvas::instance->ShowUpgradeIntroductionPanel(beside, Description());
+    EffectCanvas::instance->ShowUpgradeIntroductionPanelFor(*node, beside, Description(), raised);
 }
 
 void TruckSelectContainer::OnPointerExit(const PointerEvent&) {

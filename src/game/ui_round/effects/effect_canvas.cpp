@@ -9,6 +9,7 @@
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/text.h"
 #include "game/core/flow/game_manager.h"
+#include "game/core/platform/platform_manager.h"
 #include "game/mining/robot/miner_robot.h"
 #include "game/truck/miner_truck.h"
 #include "game/ui_hub/focus/controller_select_panel.h"
@@ -93,6 +94,14 @@ void EffectCanvas::ShowUpgradeIntroductionPanelOver(const Bounds& held, const st
     const float above = high.y - area.min.y + screenMargin;
     const bool fits = above + area.max.y <= room.max.y - screenMargin;
     PlaceTooltip(*upgradeIntroductionPanel, {(low.x + high.x) / 2, fits ? above : low.y - area.max.y - screenMargin});
+}
+
+void EffectCanvas::ShowUpgradeIntroductionPanelFor(const Node& held, Vec3 beside, const std::string& introductionString,
+                                                   float grown) {
+    // A finger holds it, and would hide what stands beside it.
+    if (!PlatformManager::IsMobile()) return ShowUpgradeIntroductionPanel(beside, introductionString);
+    const Bounds now = ScreenBounds(held);
+    ShowUpgradeIntroductionPanelOver(Bounds::Around(now.Center(), now.Size() * grown), introductionString);
 }
 
 void EffectCanvas::HideUpgradeIntroductionPanel() { upgradeIntroductionPanel->SetActive(false); }

@@ -45,6 +45,10 @@ public:
     /// Above a box in screen pixels, such as what a finger holds, so that the hand hides none of it; below the box
     /// where the screen is too short above.
     void ShowUpgradeIntroductionPanelOver(const Bounds& held, const std::string& introductionString);
+    /// What explains a row or card that the pointer is on: at `beside`, a point of the canvas, under a mouse; above
+    /// the held part, `grown` times as large as it stands now, under a finger.
+    void ShowUpgradeIntroductionPanelFor(const Node& held, Vec3 beside, const std::string& introductionString,
+                                         float grown = 1);
     void HideUpgradeIntroductionPanel();
     /// Hanging from a point of the canvas.
     void ShowRelicForWeaponDetailPanel(Vec3 pos, WeaponType targetWeaponType);
