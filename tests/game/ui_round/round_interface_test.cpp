@@ -4,9 +4,12 @@
 
 #include "engine/input/input_state.h"
 #include "engine/render/camera.h"
+#include "engine/render/picture.h"
 #include "engine/render/screen.h"
 #include "engine/render/sprite_renderer.h"
 #include "engine/ui/button.h"
+#include "engine/ui/canvas.h"
+#include "engine/ui/image.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/text.h"
 #include "game/core/camera/main_cam.h"
@@ -257,6 +260,56 @@ TEST_F(RoundInterface, PopUpsPayAfterAMomentAndHitsFlashOnceASecond) {
 
     FondNewStuffEffectPanel::instance->FondNewBluePrint("noSuchThing");
     EXPECT_FALSE(Game().gamePausing);
+}
+
+TEST_F(RoundInterface, EveryPopUpExplanationHidesWhatLiesBehindIt) {
+    EffectCanvas& effects = *EffectCanvas::instance;
+    const Vec3 middle(Service<Screen>().size / 2.f, 0);
+    const std::vector<std::pair<std::string, std::function<Ref<RectTransform>()>>> kinds = {
+        {"a relic's description",
+         [&] {
+             effects.ShowDescriptionPanel(middle, "Anchor", "Hits may finish off a badly wounded monster.");
+             return effects.descriptionPanel;
+         }},
+        {"an upgrade's explanation",
+         [&] {
+             effects.ShowUpgradeIntroductionPanel(effects.node->ToLocal(middle), "Digs faster.");
+             return effects.upgradeIntroductionPanel;
+         }},
+        {"the weapons that a relic suits",
+         [&] {
+             effects.ShowRelicForWeaponDetailPanel(effects.node->ToLocal(middle), WeaponType::Bullet);
+             return effects.relicForWeaponDetailPanel->Get<RectTransform>();
+         }},
+        {"a hint",
+         [&] { return effects.ShowTipMidDown("Between waves, Return flies you home.")->Get<RectTransform>(); }},
+    };
+    // Behind the effects, over the world and the heads-up display, a sheet that can be shown and hidden.
+    const auto behind = Spawn("UI/canvas");
+    behind->Get<Canvas>()->order = effects.Get<Canvas>()->order - 1;
+    const auto sheet = Spawn<Image>("UI/dim", behind);
+    sheet->color = Color::white;
+    for (const auto& [kind, show] : kinds) {
+        behind->SetActive(false);
+        const Ref<RectTransform> panel = show();
+        Wait(0.3f);
+        const Picture over = Capture();
+        behind->SetActive(true);
+        Frames(1);
+        const Picture sheeted = Capture();
+        // Within its rounded corners, nothing changes when what lies behind it does, but for a hair of its letters'
+        // edges.
+        const Bounds bounds = ScreenBounds(*panel->node);
+        int seen = 0;
+        for (int y = int(bounds.min.y) + 24; y < int(bounds.max.y) - 24; y += 3) {
+            for (int x = int(bounds.min.x) + 24; x < int(bounds.max.x) - 24; x += 3) {
+                const uint8_t *a = over.At(x, y), *b = sheeted.At(x, y);
+                seen += std::max({std::abs(a[0] - b[0]), std::abs(a[1] - b[1]), std::abs(a[2] - b[2])}) > 8;
+            }
+        }
+        EXPECT_EQ(seen, 0) << kind << ": pixels where what lies behind shows through";
+        panel->SetActive(false);
+    }
 }
 
 TEST_F(RoundInterface, TheMapNeedsTheSurveyPausesAndZoomsWithinLimits) {
