@@ -31,6 +31,7 @@
 #include "game/truck/truck_life.h"
 #include "game/truck/truck_manager.h"
 #include "game/truck/weapons/weapons_manager.h"
+#include "game/ui_hub/departure/mining_tool_select_container.h"
 #include "game/ui_hub/departure/truck_select_panel.h"
 #include "game/ui_hub/focus/controller_interactive_button.h"
 #include "game/ui_hub/options/game_pause_canvas.h"
@@ -595,6 +596,23 @@ protected:
         expectLaidOut(turned, "turned");
     }
 
+    /// The hub's choice of truck and tool before a run, with every truck unlocked.
+    const TruckSelectPanel& OpenDeparture() {
+        Start("Space");
+        BluePrintAndUnlockManager& blueprints = *BluePrintAndUnlockManager::instance;
+        blueprints.truckBerserkerBluePrintGot = blueprints.truckBeastBluePrintGot = 1;
+        blueprints.truckThreeHandsBluePrintGot = 1;
+        Service<Screen>().size = GetParam().shown;
+        Frames(2);
+        SpaceMainCanvas::instance->SetSailButton();
+        Wait(1);
+        ClickNode("levelSelectPanel/map/deepBlue");
+        Wait(0.5f);
+        const auto panel = FindInScene<TruckSelectPanel>();
+        EXPECT_EQ(panel->containerList.size(), 4u);
+        return *panel;
+    }
+
     /// A finger holds the part where its name is, and hides what is below and beside it: what explains the part stands
     /// on the screen clear of it, in letters that read, and goes with the finger.
     void ExpectExplainedClearOfTheFinger(const Node& held, const std::string& name) {
@@ -766,22 +784,49 @@ TEST_P(TouchPanelsAtSize, AnUpgradesExplanationStandsOnTheScreenClearOfTheFinger
 }
 
 TEST_P(TouchPanelsAtSize, ATrucksExplanationAtDepartureStandsOnTheScreenClearOfTheFingerThatHoldsItsCard) {
-    Start("Space");
-    BluePrintAndUnlockManager& blueprints = *BluePrintAndUnlockManager::instance;
-    blueprints.truckBerserkerBluePrintGot = blueprints.truckBeastBluePrintGot = blueprints.truckThreeHandsBluePrintGot =
-        1;
-    Service<Screen>().size = GetParam().shown;
-    Frames(2);
-    SpaceMainCanvas::instance->SetSailButton();
-    Wait(1);
-    ClickNode("levelSelectPanel/map/deepBlue");
-    Wait(0.5f);
-    const auto panel = FindInScene<TruckSelectPanel>();
-    ASSERT_EQ(panel->containerList.size(), 4u);
+    const TruckSelectPanel& panel = OpenDeparture();
     for (const auto language : {LocalisationSystem::Language::English, LocalisationSystem::Language::Chinese}) {
         LocalisationSystem::instance->SetLanguage(language);
-        for (const auto& card : panel->containerList) ExpectExplainedClearOfTheFinger(*card->node, card->node->name);
+        for (const auto& card : panel.containerList) ExpectExplainedClearOfTheFinger(*card->node, card->node->name);
     }
+}
+
+TEST_P(TouchPanelsAtSize,
+       TheCardsAtDepartureReadAsLargeAsUprightClearOfEachOtherAndTheButtonsAndLineUpAgainWhenTurned) {
+    const TruckSelectPanel& panel = OpenDeparture();
+    ASSERT_EQ(panel.miningToolSelectContainerList.size(), 4u);
+    const auto expectLaidOut = [&](Vec2 shown, const char* moment) {
+        SCOPED_TRACE(moment);
+        const Bounds screen{{0, 0}, shown};
+        std::vector<std::pair<std::string, Bounds>> placed;
+        for (const char* part : {"page/back", "page/launch", "page/chosenTruck"})
+            placed.emplace_back(part, ScreenBounds(*panel.node->Find(part)));
+        std::vector<Ref<Node>> cards;
+        for (const auto& card : panel.containerList) cards.push_back(card->node);
+        for (const auto& card : panel.miningToolSelectContainerList) cards.push_back(card->node);
+        for (const auto& card : cards) {
+            const Bounds bounds = ScreenBounds(*card);
+            EXPECT_TRUE(screen.Contains(bounds.min) && screen.Contains(bounds.max)) << card->name;
+            for (const auto& [other, box] : placed)
+                EXPECT_FALSE(bounds.Overlaps(box)) << card->name << " and " << other;
+            placed.emplace_back(card->name, bounds);
+            // As on a phone of 1080 pixels' width upright, where the page stands 1.25 times as large as designed.
+            EXPECT_GE(bounds.Size().y, AreaOf(*card).Size().y * 1.25f * 1080 / 1440 * 0.99f) << card->name;
+        }
+        for (const char* button : {"page/back", "page/launch"}) {
+            const Bounds bounds = ScreenBounds(*panel.node->Find(button));
+            EXPECT_TRUE(screen.Contains(bounds.min) && screen.Contains(bounds.max)) << button;
+        }
+        // The box of the truck chosen stands around its card.
+        EXPECT_LT(glm::distance(ScreenBounds(*panel.truckSelectedBox->node).Center(),
+                                ScreenBounds(*panel.currentTruckSelectContainer->node).Center()),
+                  1);
+    };
+    expectLaidOut(GetParam().shown, "as opened");
+    const Vec2 turned{GetParam().shown.y, GetParam().shown.x};
+    Service<Screen>().size = turned;
+    Wait(1);
+    expectLaidOut(turned, "turned");
 }
 
 const auto heldEitherWay =
