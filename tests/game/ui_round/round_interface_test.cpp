@@ -829,6 +829,36 @@ TEST_P(TouchPanelsAtSize,
     expectLaidOut(turned, "turned");
 }
 
+TEST_P(TouchPanelsAtSize, TheHubsButtonsStandOnTheScreenAThumbWideInLettersThatReadAndLineUpAgainWhenTurned) {
+    Start("Space");
+    Service<Screen>().size = GetParam().shown;
+    Frames(2);
+    std::vector<Ref<Node>> buttons;
+    for (const auto& button : SpaceMainCanvas::instance->buttonsPanel->GetAllInChildren<Button>())
+        buttons.push_back(button->node);
+    buttons.push_back(SpaceMainCanvas::instance->truckSetSailPanel);
+    ASSERT_EQ(buttons.size(), 8u);
+    const auto expectLaidOut = [&](Vec2 shown, const char* moment) {
+        SCOPED_TRACE(moment);
+        const Bounds screen{{0, 0}, shown};
+        std::vector<Bounds> placed;
+        for (const auto& button : buttons) {
+            const Bounds bounds = ScreenBounds(*button);
+            EXPECT_TRUE(screen.Contains(bounds.min) && screen.Contains(bounds.max)) << button->name;
+            EXPECT_GE(std::min(bounds.Size().x, bounds.Size().y), 100) << button->name;
+            for (const Bounds& other : placed) EXPECT_FALSE(bounds.Overlaps(other)) << button->name;
+            placed.push_back(bounds);
+            // Upright, a caption's letters are 31 pixels tall.
+            EXPECT_GE(LetterHeight(*button->GetInChildren<Text>()), 25) << button->name;
+        }
+    };
+    expectLaidOut(GetParam().shown, "as launched");
+    const Vec2 turned{GetParam().shown.y, GetParam().shown.x};
+    Service<Screen>().size = turned;
+    Wait(1);
+    expectLaidOut(turned, "turned");
+}
+
 const auto heldEitherWay =
     testing::Values(ScreenAtSize{{1080, 2340}, {1080, 2340}}, ScreenAtSize{{2340, 1080}, {2340, 1080}},
                     ScreenAtSize{{1920, 1080}, {1920, 1080}}, ScreenAtSize{{1080, 2340}, {2340, 1080}});
