@@ -802,6 +802,7 @@ TEST_P(TouchPanelsAtSize,
         for (const char* part : {"page/back", "page/launch", "page/chosenTruck"})
             placed.emplace_back(part, ScreenBounds(*panel.node->Find(part)));
         std::vector<Ref<Node>> cards;
+        cards.reserve(panel.containerList.size() + panel.miningToolSelectContainerList.size());
         for (const auto& card : panel.containerList) cards.push_back(card->node);
         for (const auto& card : panel.miningToolSelectContainerList) cards.push_back(card->node);
         for (const auto& card : cards) {
@@ -833,9 +834,10 @@ TEST_P(TouchPanelsAtSize, TheHubsButtonsStandOnTheScreenAThumbWideInLettersThatR
     Start("Space");
     Service<Screen>().size = GetParam().shown;
     Frames(2);
+    const auto bar = SpaceMainCanvas::instance->buttonsPanel->GetAllInChildren<Button>();
     std::vector<Ref<Node>> buttons;
-    for (const auto& button : SpaceMainCanvas::instance->buttonsPanel->GetAllInChildren<Button>())
-        buttons.push_back(button->node);
+    buttons.reserve(bar.size() + 1);
+    for (const auto& button : bar) buttons.push_back(button->node);
     buttons.push_back(SpaceMainCanvas::instance->truckSetSailPanel);
     ASSERT_EQ(buttons.size(), 8u);
     const auto expectLaidOut = [&](Vec2 shown, const char* moment) {
