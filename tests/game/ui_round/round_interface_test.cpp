@@ -1,5 +1,6 @@
 #include <array>
 #include <functional>
+#include <map>
 #include <span>
 
 #include "engine/input/input_state.h"
@@ -859,6 +860,46 @@ TEST_P(TouchPanelsAtSize, TheHubsButtonsStandOnTheScreenAThumbWideInLettersThatR
     Service<Screen>().size = turned;
     Wait(1);
     expectLaidOut(turned, "turned");
+}
+
+TEST_P(TouchPanelsAtSize, TheHubsSavesAndRecordsStandOnTheScreenAndReadAsLargeAsUprightAndWhenTurned) {
+    Start("Space");
+    Service<Screen>().size = GetParam().shown;
+    Frames(2);
+    SpaceMainCanvas& hub = *SpaceMainCanvas::instance;
+    const std::vector<std::pair<std::function<void()>, Ref<Node>>> panels = {
+        {[&] { hub.FilesManagerButton(); }, hub.gameFilePanel},
+        {[&] { hub.ShowRoundDataPanel(); }, hub.gameRoundDataPanel}};
+    for (const auto& [open, panel] : panels) {
+        SCOPED_TRACE(panel->name);
+        open();
+        Wait(1);
+        // The smaller side of each button, upright and sideways.
+        std::map<std::string, float> thumbs[2];
+        for (const Vec2& shown : {GetParam().shown, Vec2(GetParam().shown.y, GetParam().shown.x)}) {
+            Service<Screen>().size = shown;
+            Wait(0.5f);
+            const Bounds screen{{0, 0}, shown};
+            for (const auto& text : panel->GetAllInChildren<Text>()) {
+                if (text->text.empty() || text->Get<RectTransform>()->Size().y <= 0) continue;
+                // A title's box is wider than the screen, and its words stand in its middle.
+                const Bounds bounds = ScreenBounds(*text->node);
+                EXPECT_TRUE(bounds.min.y >= 0 && bounds.max.y <= shown.y && screen.Contains(bounds.Center()))
+                    << text->text;
+                // At least a pixel for each unit of the type, as on a desktop; upright, they stand larger still.
+                EXPECT_GE(LetterHeight(*text), text->size) << text->text;
+            }
+            for (const auto& button : panel->GetAllInChildren<Button>()) {
+                const Bounds bounds = ScreenBounds(*button->node);
+                EXPECT_TRUE(screen.Contains(bounds.min) && screen.Contains(bounds.max)) << button->node->Path();
+                thumbs[shown.x > shown.y][button->node->Path()] = std::min(bounds.Size().x, bounds.Size().y);
+            }
+        }
+        for (const auto& [button, upright] : thumbs[0]) EXPECT_GE(thumbs[1][button], upright * 0.9f) << button;
+        Service<Screen>().size = GetParam().shown;
+        Wait(0.5f);
+        panel->SetActive(false);
+    }
 }
 
 const auto heldEitherWay =
