@@ -35,6 +35,7 @@
 #include "game/ui_hub/departure/mining_tool_select_container.h"
 #include "game/ui_hub/departure/truck_select_panel.h"
 #include "game/ui_hub/focus/controller_interactive_button.h"
+#include "game/ui_hub/library/relic_library_panel.h"
 #include "game/ui_hub/options/game_pause_canvas.h"
 #include "game/ui_hub/station/space_main_canvas.h"
 #include "game/ui_hub/upgrades/upgrade_container.h"
@@ -899,6 +900,34 @@ TEST_P(TouchPanelsAtSize, TheHubsSavesAndRecordsStandOnTheScreenAndReadAsLargeAs
         Service<Screen>().size = GetParam().shown;
         Wait(0.5f);
         panel->SetActive(false);
+    }
+}
+
+TEST_P(TouchPanelsAtSize, TheRelicLibrarysCardsStandInItsWindowAsLargeAsUprightClearOfEachOtherAndWhenTurned) {
+    Start("Space");
+    Service<Screen>().size = GetParam().shown;
+    Frames(2);
+    SpaceMainCanvas::instance->ShowRelicLibraryPanel();
+    Wait(1);
+    const RelicLibraryPanel& library = *FindInScene<RelicLibraryPanel>();
+    const Node& window = *SpaceMainCanvas::instance->relicLibraryPanel->Find("window");
+    ASSERT_GE(library.containerList.size(), 50u);
+    for (const Vec2& shown : {GetParam().shown, Vec2(GetParam().shown.y, GetParam().shown.x)}) {
+        Service<Screen>().size = shown;
+        Wait(0.5f);
+        const Bounds screen{{0, 0}, shown}, inside = ScreenBounds(window);
+        EXPECT_TRUE(screen.Contains(inside.min) && screen.Contains(inside.max)) << "the window";
+        const Bounds close = ScreenBounds(*window.Find("close"));
+        EXPECT_TRUE(screen.Contains(close.min) && screen.Contains(close.max)) << "the close button";
+        std::vector<Bounds> placed;
+        for (const auto& card : library.containerList) {
+            const Bounds bounds = ScreenBounds(*card->node);
+            EXPECT_TRUE(inside.Contains(bounds.min) && inside.Contains(bounds.max)) << card->node->name;
+            for (const Bounds& other : placed) EXPECT_FALSE(bounds.Overlaps(other)) << card->node->name;
+            placed.push_back(bounds);
+            // As on a phone of 1080 pixels' width upright.
+            EXPECT_GE(bounds.Size().y, AreaOf(*card->node).Size().y * 1080 / 1440 * 0.99f) << card->node->name;
+        }
     }
 }
 
