@@ -617,13 +617,17 @@ protected:
 
     /// A finger holds the part where its name is, and hides what is below and beside it: what explains the part stands
     /// on the screen clear of it, in letters that read, and goes with the finger.
-    void ExpectExplainedClearOfTheFinger(const Node& held, const std::string& name) {
-        const RectTransform& tooltip = *EffectCanvas::instance->upgradeIntroductionPanel;
+    void ExpectExplainedClearOfTheFinger(
+        const Node& held, const std::string& name,
+        Ref<RectTransform> explanation = EffectCanvas::instance->upgradeIntroductionPanel) {
+        const RectTransform& tooltip = *explanation;
+        // Some grow as they come, and shrink as they go.
+        const auto showing = [&] { return tooltip.node->Active() && tooltip.node->LocalScale().x > 0.99f; };
         const Bounds pressed = ScreenBounds(held);
         Service<InputState>().SetTouch(0, {glm::mix(pressed.min.x, pressed.max.x, 0.3f), pressed.Center().y}, true);
         Frames(2);
         Wait(0.2f);  // What grows under the finger has grown.
-        ASSERT_TRUE(tooltip.node->Active()) << name;
+        ASSERT_TRUE(showing()) << name;
         ExpectOnTheScreen(*tooltip.node, name);
         EXPECT_FALSE(ScreenBounds(*tooltip.node).Overlaps(ScreenBounds(held))) << name;
         Text& text = *tooltip.GetInChildren<Text>();
@@ -632,7 +636,8 @@ protected:
         ExpectOnTheScreen(*text.node, text.text);
         Service<InputState>().SetTouch(0, pressed.Center(), false);
         Frames(2);
-        EXPECT_FALSE(tooltip.node->Active()) << name;
+        Wait(0.2f);
+        EXPECT_FALSE(showing()) << name;
     }
 
     /// As large as on a phone of 1080 pixels' width held upright, where the conversation's letters are 37 pixels tall.
@@ -919,7 +924,8 @@ TEST_P(TouchPanelsAtSize, TheRelicLibrarysCardsStandInItsWindowAsLargeAsUprightC
         EXPECT_TRUE(screen.Contains(inside.min) && screen.Contains(inside.max)) << "the window";
         const Bounds close = ScreenBounds(*window.Find("close"));
         EXPECT_TRUE(screen.Contains(close.min) && screen.Contains(close.max)) << "the close button";
-        std::vector<Bounds> placed;
+        // Below the title and the hint.
+        std::vector<Bounds> placed = {ScreenBounds(*window.Find("title")), ScreenBounds(*window.Find("hint"))};
         for (const auto& card : library.containerList) {
             const Bounds bounds = ScreenBounds(*card->node);
             EXPECT_TRUE(inside.Contains(bounds.min) && inside.Contains(bounds.max)) << card->node->name;
@@ -929,6 +935,28 @@ TEST_P(TouchPanelsAtSize, TheRelicLibrarysCardsStandInItsWindowAsLargeAsUprightC
             EXPECT_GE(bounds.Size().y, AreaOf(*card->node).Size().y * 1080 / 1440 * 0.99f) << card->node->name;
         }
     }
+}
+
+TEST_P(TouchPanelsAtSize, ARelicsDescriptionInARunAndInTheLibraryStandsClearOfTheFingerThatHoldsIt) {
+    const auto relics = LoadAll<RelicDataSO>("RelicDatas/0_normal");
+    for (const auto& relic : std::span(relics).first(12)) RelicManager::instance->AddRelic(relic->relicName);
+    Frames(2);
+    const auto& icons = RelicDisplayPanel::instance->containerList;
+    ASSERT_EQ(icons.size(), 12u);
+    for (const size_t i : {size_t(0), icons.size() - 1})
+        ExpectExplainedClearOfTheFinger(*icons[i]->node, icons[i]->node->name,
+                                        EffectCanvas::instance->descriptionPanel);
+
+    Start("Space");
+    Service<Screen>().size = GetParam().shown;
+    Frames(2);
+    SpaceMainCanvas::instance->ShowRelicLibraryPanel();
+    Wait(1);
+    const auto& cards = FindInScene<RelicLibraryPanel>()->containerList;
+    ASSERT_GE(cards.size(), 50u);
+    for (const size_t i : {size_t(0), size_t(20), cards.size() - 1})
+        ExpectExplainedClearOfTheFinger(*cards[i]->node, cards[i]->node->name,
+                                        EffectCanvas::instance->descriptionPanel);
 }
 
 const auto heldEitherWay =

@@ -42,7 +42,8 @@ void RelicInLibraryContainer::ShowDescription() {
     const std::string body = (relic.locked ? "????????" : relic.Description()) + "\n" +
                              LocalisationSystem::GetUILocalisedValue(relic.unlockCondition);
     const Vec3 offset(50, node->LocalPosition().y < -200 ? 300 : 20, 0);
-    EffectCanvas::instance->ShowDescriptionPanel(node->Parent()->ToWorld(node->LocalPosition() + offset), title, body);
+    EffectCanvas::instance->ShowDescriptionPanelFor(*node, node->Parent()->ToWorld(node->LocalPosition() + offset),
+                                                    title, body);
     if (!remind) return;
     RelicUnlockManager::instance->RelicRemindRemove(relic.relicName);
     remind = false;

@@ -38,6 +38,9 @@ public:
     // Tooltips are kept on the screen.
     /// Beside a point in screen pixels.
     void ShowDescriptionPanel(Vec3 pos, const std::string& titleString, const std::string& descriptionString);
+    /// Beside a point in screen pixels under a mouse; above the part held, clear of the hand, under a finger.
+    void ShowDescriptionPanelFor(const Node& held, Vec3 pos, const std::string& titleString,
+                                 const std::string& descriptionString);
     void HideDescriptionPanel();
     void HideDescriptionPanelFast();
     /// Centred on a point of the canvas.
@@ -86,4 +89,6 @@ private:
     void FadeCaveMask(Color from, Color to);
     void SetGuidesShown(bool shown);
     void PlaceTooltip(RectTransform& tooltip, Vec2 localPosition);
+    /// Above a box in screen pixels, or below it where the screen is too short above.
+    void PlaceTooltipOver(RectTransform& tooltip, const Bounds& held);
 };
