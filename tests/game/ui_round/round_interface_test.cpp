@@ -837,7 +837,7 @@ TEST_P(TouchPanelsAtSize,
     expectLaidOut(turned, "turned");
 }
 
-TEST_P(TouchPanelsAtSize, TheHubsButtonsStandOnTheScreenAThumbWideInLettersThatReadAndLineUpAgainWhenTurned) {
+TEST_P(TouchPanelsAtSize, TheHubsButtonsAndPurseStandOnTheScreenAThumbWideInLettersThatReadAndLineUpAgainWhenTurned) {
     Start("Space");
     Service<Screen>().size = GetParam().shown;
     Frames(2);
@@ -859,6 +859,12 @@ TEST_P(TouchPanelsAtSize, TheHubsButtonsStandOnTheScreenAThumbWideInLettersThatR
             placed.push_back(bounds);
             // Upright, a caption's letters are 31 pixels tall.
             EXPECT_GE(LetterHeight(*button->GetInChildren<Text>()), 25) << button->name;
+        }
+        // The purse's too, at 40 pixels upright.
+        for (const auto& count : {MoneyPanel::instance->coinsCountText, MoneyPanel::instance->diamondCountText}) {
+            EXPECT_GE(LetterHeight(*count), 39) << count->node->name;
+            const Bounds bounds = ScreenBounds(*count->node);
+            EXPECT_TRUE(screen.Contains(bounds.min) && screen.Contains(bounds.max)) << count->node->name;
         }
     };
     expectLaidOut(GetParam().shown, "as launched");
