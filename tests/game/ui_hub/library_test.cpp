@@ -1,3 +1,4 @@
+#include "engine/base/enum_names.h"
 #include "engine/input/input_state.h"
 #include "engine/ui/image.h"
 #include "engine/ui/rect_transform.h"
@@ -72,6 +73,26 @@ TEST_F(LibraryTest, WeaponsAreGroupedByGradeUnderHeadingsOnAnyScreen) {
         Service<InputState>().TurnWheel(-1);
         Wait(0.5f);
         EXPECT_NEAR(panel.containersRoot->Position().y - y, 300 * size.x / 1920, 0.5f);
+    }
+}
+
+TEST_F(LibraryTest, EveryLabelOfTheWeaponLibraryFitsItsBoxInEitherLanguageOrLayout) {
+    for (const auto& [touch, size] : {std::pair(false, Vec2(1920, 1080)), {true, {1080, 2340}}}) {
+        options.touch = touch;
+        options.screenSize = size;
+        for (const auto language : {LocalisationSystem::Language::English, LocalisationSystem::Language::Chinese}) {
+            SCOPED_TRACE(fmt::format("{} at {}x{}", EnumName(language), size.x, size.y));
+            Start("Space");
+            LocalisationSystem::instance->SetLanguage(language);
+            // A tuning at its top level reads longest.
+            BluePrintAndUnlockManager::instance->weaponGunBluePrintGot = 1;
+            WeaponsDataFixManager::instance->gunDamageFixLevel = 40;
+            WeaponsDataFixManager::instance->SetData();
+            for (const auto& text : OpenWeapons().node->GetAllInChildren<Text>()) {
+                if (text->text.empty()) continue;
+                EXPECT_FALSE(text->Overflows()) << text->node->Path() << ": " << text->Shown();
+            }
+        }
     }
 }
 

@@ -1,12 +1,16 @@
 #include <array>
 #include <functional>
+#include <map>
 #include <span>
 
 #include "engine/input/input_state.h"
 #include "engine/render/camera.h"
+#include "engine/render/picture.h"
 #include "engine/render/screen.h"
 #include "engine/render/sprite_renderer.h"
 #include "engine/ui/button.h"
+#include "engine/ui/canvas.h"
+#include "engine/ui/image.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/text.h"
 #include "game/core/camera/main_cam.h"
@@ -28,7 +32,10 @@
 #include "game/truck/truck_life.h"
 #include "game/truck/truck_manager.h"
 #include "game/truck/weapons/weapons_manager.h"
+#include "game/ui_hub/departure/mining_tool_select_container.h"
+#include "game/ui_hub/departure/truck_select_panel.h"
 #include "game/ui_hub/focus/controller_interactive_button.h"
+#include "game/ui_hub/library/relic_library_panel.h"
 #include "game/ui_hub/options/game_pause_canvas.h"
 #include "game/ui_hub/station/space_main_canvas.h"
 #include "game/ui_hub/upgrades/upgrade_container.h"
@@ -256,6 +263,56 @@ TEST_F(RoundInterface, PopUpsPayAfterAMomentAndHitsFlashOnceASecond) {
 
     FondNewStuffEffectPanel::instance->FondNewBluePrint("noSuchThing");
     EXPECT_FALSE(Game().gamePausing);
+}
+
+TEST_F(RoundInterface, EveryPopUpExplanationHidesWhatLiesBehindIt) {
+    EffectCanvas& effects = *EffectCanvas::instance;
+    const Vec3 middle(Service<Screen>().size / 2.f, 0);
+    const std::vector<std::pair<std::string, std::function<Ref<RectTransform>()>>> kinds = {
+        {"a relic's description",
+         [&] {
+             effects.ShowDescriptionPanel(middle, "Anchor", "Hits may finish off a badly wounded monster.");
+             return effects.descriptionPanel;
+         }},
+        {"an upgrade's explanation",
+         [&] {
+             effects.ShowUpgradeIntroductionPanel(effects.node->ToLocal(middle), "Digs faster.");
+             return effects.upgradeIntroductionPanel;
+         }},
+        {"the weapons that a relic suits",
+         [&] {
+             effects.ShowRelicForWeaponDetailPanel(effects.node->ToLocal(middle), WeaponType::Bullet);
+             return effects.relicForWeaponDetailPanel->Get<RectTransform>();
+         }},
+        {"a hint",
+         [&] { return effects.ShowTipMidDown("Between waves, Return flies you home.")->Get<RectTransform>(); }},
+    };
+    // Behind the effects, over the world and the heads-up display, a sheet that can be shown and hidden.
+    const auto behind = Spawn("UI/canvas");
+    behind->Get<Canvas>()->order = effects.Get<Canvas>()->order - 1;
+    const auto sheet = Spawn<Image>("UI/dim", behind);
+    sheet->color = Color::white;
+    for (const auto& [kind, show] : kinds) {
+        behind->SetActive(false);
+        const Ref<RectTransform> panel = show();
+        Wait(0.3f);
+        const Picture over = Capture();
+        behind->SetActive(true);
+        Frames(1);
+        const Picture sheeted = Capture();
+        // Within its rounded corners, nothing changes when what lies behind it does, but for a hair of its letters'
+        // edges.
+        const Bounds bounds = ScreenBounds(*panel->node);
+        int seen = 0;
+        for (int y = int(bounds.min.y) + 24; y < int(bounds.max.y) - 24; y += 3) {
+            for (int x = int(bounds.min.x) + 24; x < int(bounds.max.x) - 24; x += 3) {
+                const uint8_t *a = over.At(x, y), *b = sheeted.At(x, y);
+                seen += std::max({std::abs(a[0] - b[0]), std::abs(a[1] - b[1]), std::abs(a[2] - b[2])}) > 8;
+            }
+        }
+        EXPECT_EQ(seen, 0) << kind << ": pixels where what lies behind shows through";
+        panel->SetActive(false);
+    }
 }
 
 TEST_F(RoundInterface, TheMapNeedsTheSurveyPausesAndZoomsWithinLimits) {
@@ -541,6 +598,48 @@ protected:
         expectLaidOut(turned, "turned");
     }
 
+    /// The hub's choice of truck and tool before a run, with every truck unlocked.
+    const TruckSelectPanel& OpenDeparture() {
+        Start("Space");
+        BluePrintAndUnlockManager& blueprints = *BluePrintAndUnlockManager::instance;
+        blueprints.truckBerserkerBluePrintGot = blueprints.truckBeastBluePrintGot = 1;
+        blueprints.truckThreeHandsBluePrintGot = 1;
+        Service<Screen>().size = GetParam().shown;
+        Frames(2);
+        SpaceMainCanvas::instance->SetSailButton();
+        Wait(1);
+        ClickNode("levelSelectPanel/map/deepBlue");
+        Wait(0.5f);
+        const auto panel = FindInScene<TruckSelectPanel>();
+        EXPECT_EQ(panel->containerList.size(), 4u);
+        return *panel;
+    }
+
+    /// A finger holds the part where its name is, and hides what is below and beside it: what explains the part stands
+    /// on the screen clear of it, in letters that read, and goes with the finger.
+    void ExpectExplainedClearOfTheFinger(
+        const Node& held, const std::string& name,
+        Ref<RectTransform> explanation = EffectCanvas::instance->upgradeIntroductionPanel) {
+        const RectTransform& tooltip = *explanation;
+        // Some grow as they come, and shrink as they go.
+        const auto showing = [&] { return tooltip.node->Active() && tooltip.node->LocalScale().x > 0.99f; };
+        const Bounds pressed = ScreenBounds(held);
+        Service<InputState>().SetTouch(0, {glm::mix(pressed.min.x, pressed.max.x, 0.3f), pressed.Center().y}, true);
+        Frames(2);
+        Wait(0.2f);  // What grows under the finger has grown.
+        ASSERT_TRUE(showing()) << name;
+        ExpectOnTheScreen(*tooltip.node, name);
+        EXPECT_FALSE(ScreenBounds(*tooltip.node).Overlaps(ScreenBounds(held))) << name;
+        Text& text = *tooltip.GetInChildren<Text>();
+        EXPECT_GE(LetterHeight(text), readable) << text.text;
+        EXPECT_FALSE(text.Overflows()) << text.text;
+        ExpectOnTheScreen(*text.node, text.text);
+        Service<InputState>().SetTouch(0, pressed.Center(), false);
+        Frames(2);
+        Wait(0.2f);
+        EXPECT_FALSE(showing()) << name;
+    }
+
     /// As large as on a phone of 1080 pixels' width held upright, where the conversation's letters are 37 pixels tall.
     static constexpr float readable = 34;
 };
@@ -677,7 +776,6 @@ TEST_P(TouchPanelsAtSize, AnUpgradesExplanationStandsOnTheScreenClearOfTheFinger
         return mark->currentUpgradePanelDataSO->pageName == "mining";
     });
     ASSERT_NE(page, panel.upgradePageMarkList.end());
-    const RectTransform& tooltip = *EffectCanvas::instance->upgradeIntroductionPanel;
     for (const auto language : {LocalisationSystem::Language::English, LocalisationSystem::Language::Chinese}) {
         LocalisationSystem::instance->SetLanguage(language);
         (*page)->ShowThisUpgradePanelDataSO();
@@ -686,22 +784,185 @@ TEST_P(TouchPanelsAtSize, AnUpgradesExplanationStandsOnTheScreenClearOfTheFinger
         for (const auto& row : panel.upgradeContainerList) {
             if (row->upgradeIntroductionString.empty()) continue;
             ++explained;
-            // The finger holds the row where its name is, and hides what is below and beside it.
-            const Bounds pressed = ScreenBounds(*row->node);
-            Service<InputState>().SetTouch(0, {glm::mix(pressed.min.x, pressed.max.x, 0.3f), pressed.Center().y}, true);
-            Frames(2);
-            ASSERT_TRUE(tooltip.node->Active()) << row->upgradeDetail;
-            ExpectOnTheScreen(*tooltip.node, row->upgradeDetail);
-            EXPECT_FALSE(ScreenBounds(*tooltip.node).Overlaps(pressed)) << row->upgradeDetail;
-            const Text& text = *tooltip.GetInChildren<Text>();
-            EXPECT_GE(LetterHeight(text), readable) << text.text;
-            ExpectOnTheScreen(*text.node, text.text);
-            Service<InputState>().SetTouch(0, pressed.Center(), false);
-            Frames(2);
-            EXPECT_FALSE(tooltip.node->Active()) << row->upgradeDetail;
+            ExpectExplainedClearOfTheFinger(*row->node, row->upgradeDetail);
         }
         EXPECT_GE(explained, 1);
     }
+}
+
+TEST_P(TouchPanelsAtSize, ATrucksExplanationAtDepartureStandsOnTheScreenClearOfTheFingerThatHoldsItsCard) {
+    const TruckSelectPanel& panel = OpenDeparture();
+    for (const auto language : {LocalisationSystem::Language::English, LocalisationSystem::Language::Chinese}) {
+        LocalisationSystem::instance->SetLanguage(language);
+        for (const auto& card : panel.containerList) ExpectExplainedClearOfTheFinger(*card->node, card->node->name);
+    }
+}
+
+TEST_P(TouchPanelsAtSize,
+       TheCardsAtDepartureReadAsLargeAsUprightClearOfEachOtherAndTheButtonsAndLineUpAgainWhenTurned) {
+    const TruckSelectPanel& panel = OpenDeparture();
+    ASSERT_EQ(panel.miningToolSelectContainerList.size(), 4u);
+    const auto expectLaidOut = [&](Vec2 shown, const char* moment) {
+        SCOPED_TRACE(moment);
+        const Bounds screen{{0, 0}, shown};
+        std::vector<std::pair<std::string, Bounds>> placed;
+        for (const char* part : {"page/back", "page/launch", "page/chosenTruck"})
+            placed.emplace_back(part, ScreenBounds(*panel.node->Find(part)));
+        std::vector<Ref<Node>> cards;
+        cards.reserve(panel.containerList.size() + panel.miningToolSelectContainerList.size());
+        for (const auto& card : panel.containerList) cards.push_back(card->node);
+        for (const auto& card : panel.miningToolSelectContainerList) cards.push_back(card->node);
+        for (const auto& card : cards) {
+            const Bounds bounds = ScreenBounds(*card);
+            EXPECT_TRUE(screen.Contains(bounds.min) && screen.Contains(bounds.max)) << card->name;
+            for (const auto& [other, box] : placed)
+                EXPECT_FALSE(bounds.Overlaps(box)) << card->name << " and " << other;
+            placed.emplace_back(card->name, bounds);
+            // As on a phone of 1080 pixels' width upright, where the page stands 1.25 times as large as designed.
+            EXPECT_GE(bounds.Size().y, AreaOf(*card).Size().y * 1.25f * 1080 / 1440 * 0.99f) << card->name;
+        }
+        for (const char* button : {"page/back", "page/launch"}) {
+            const Bounds bounds = ScreenBounds(*panel.node->Find(button));
+            EXPECT_TRUE(screen.Contains(bounds.min) && screen.Contains(bounds.max)) << button;
+        }
+        // The box of the truck chosen stands around its card.
+        EXPECT_LT(glm::distance(ScreenBounds(*panel.truckSelectedBox->node).Center(),
+                                ScreenBounds(*panel.currentTruckSelectContainer->node).Center()),
+                  1);
+    };
+    expectLaidOut(GetParam().shown, "as opened");
+    const Vec2 turned{GetParam().shown.y, GetParam().shown.x};
+    Service<Screen>().size = turned;
+    Wait(1);
+    expectLaidOut(turned, "turned");
+}
+
+TEST_P(TouchPanelsAtSize, TheHubsButtonsAndPurseStandOnTheScreenAThumbWideInLettersThatReadAndLineUpAgainWhenTurned) {
+    Start("Space");
+    Service<Screen>().size = GetParam().shown;
+    Frames(2);
+    const auto bar = SpaceMainCanvas::instance->buttonsPanel->GetAllInChildren<Button>();
+    std::vector<Ref<Node>> buttons;
+    buttons.reserve(bar.size() + 1);
+    for (const auto& button : bar) buttons.push_back(button->node);
+    buttons.push_back(SpaceMainCanvas::instance->truckSetSailPanel);
+    ASSERT_EQ(buttons.size(), 8u);
+    const auto expectLaidOut = [&](Vec2 shown, const char* moment) {
+        SCOPED_TRACE(moment);
+        const Bounds screen{{0, 0}, shown};
+        std::vector<Bounds> placed;
+        for (const auto& button : buttons) {
+            const Bounds bounds = ScreenBounds(*button);
+            EXPECT_TRUE(screen.Contains(bounds.min) && screen.Contains(bounds.max)) << button->name;
+            EXPECT_GE(std::min(bounds.Size().x, bounds.Size().y), 100) << button->name;
+            for (const Bounds& other : placed) EXPECT_FALSE(bounds.Overlaps(other)) << button->name;
+            placed.push_back(bounds);
+            // Upright, a caption's letters are 31 pixels tall.
+            EXPECT_GE(LetterHeight(*button->GetInChildren<Text>()), 25) << button->name;
+        }
+        // The purse's too, at 40 pixels upright.
+        for (const auto& count : {MoneyPanel::instance->coinsCountText, MoneyPanel::instance->diamondCountText}) {
+            EXPECT_GE(LetterHeight(*count), 39) << count->node->name;
+            const Bounds bounds = ScreenBounds(*count->node);
+            EXPECT_TRUE(screen.Contains(bounds.min) && screen.Contains(bounds.max)) << count->node->name;
+        }
+    };
+    expectLaidOut(GetParam().shown, "as launched");
+    const Vec2 turned{GetParam().shown.y, GetParam().shown.x};
+    Service<Screen>().size = turned;
+    Wait(1);
+    expectLaidOut(turned, "turned");
+}
+
+TEST_P(TouchPanelsAtSize, TheHubsSavesAndRecordsStandOnTheScreenAndReadAsLargeAsUprightAndWhenTurned) {
+    Start("Space");
+    Service<Screen>().size = GetParam().shown;
+    Frames(2);
+    SpaceMainCanvas& hub = *SpaceMainCanvas::instance;
+    const std::vector<std::pair<std::function<void()>, Ref<Node>>> panels = {
+        {[&] { hub.FilesManagerButton(); }, hub.gameFilePanel},
+        {[&] { hub.ShowRoundDataPanel(); }, hub.gameRoundDataPanel}};
+    for (const auto& [open, panel] : panels) {
+        SCOPED_TRACE(panel->name);
+        open();
+        Wait(1);
+        // The smaller side of each button, upright and sideways.
+        std::map<std::string, float> thumbs[2];
+        for (const Vec2& shown : {GetParam().shown, Vec2(GetParam().shown.y, GetParam().shown.x)}) {
+            Service<Screen>().size = shown;
+            Wait(0.5f);
+            const Bounds screen{{0, 0}, shown};
+            for (const auto& text : panel->GetAllInChildren<Text>()) {
+                if (text->text.empty() || text->Get<RectTransform>()->Size().y <= 0) continue;
+                // A title's box is wider than the screen, and its words stand in its middle.
+                const Bounds bounds = ScreenBounds(*text->node);
+                EXPECT_TRUE(bounds.min.y >= 0 && bounds.max.y <= shown.y && screen.Contains(bounds.Center()))
+                    << text->text;
+                // At least a pixel for each unit of the type, as on a desktop; upright, they stand larger still.
+                EXPECT_GE(LetterHeight(*text), text->size) << text->text;
+            }
+            for (const auto& button : panel->GetAllInChildren<Button>()) {
+                const Bounds bounds = ScreenBounds(*button->node);
+                EXPECT_TRUE(screen.Contains(bounds.min) && screen.Contains(bounds.max)) << button->node->Path();
+                thumbs[shown.x > shown.y][button->node->Path()] = std::min(bounds.Size().x, bounds.Size().y);
+            }
+        }
+        for (const auto& [button, upright] : thumbs[0]) EXPECT_GE(thumbs[1][button], upright * 0.9f) << button;
+        Service<Screen>().size = GetParam().shown;
+        Wait(0.5f);
+        panel->SetActive(false);
+    }
+}
+
+TEST_P(TouchPanelsAtSize, TheRelicLibrarysCardsStandInItsWindowAsLargeAsUprightClearOfEachOtherAndWhenTurned) {
+    Start("Space");
+    Service<Screen>().size = GetParam().shown;
+    Frames(2);
+    SpaceMainCanvas::instance->ShowRelicLibraryPanel();
+    Wait(1);
+    const RelicLibraryPanel& library = *FindInScene<RelicLibraryPanel>();
+    const Node& window = *SpaceMainCanvas::instance->relicLibraryPanel->Find("window");
+    ASSERT_GE(library.containerList.size(), 50u);
+    for (const Vec2& shown : {GetParam().shown, Vec2(GetParam().shown.y, GetParam().shown.x)}) {
+        Service<Screen>().size = shown;
+        Wait(0.5f);
+        const Bounds screen{{0, 0}, shown}, inside = ScreenBounds(window);
+        EXPECT_TRUE(screen.Contains(inside.min) && screen.Contains(inside.max)) << "the window";
+        const Bounds close = ScreenBounds(*window.Find("close"));
+        EXPECT_TRUE(screen.Contains(close.min) && screen.Contains(close.max)) << "the close button";
+        // Below the title and the hint.
+        std::vector<Bounds> placed = {ScreenBounds(*window.Find("title")), ScreenBounds(*window.Find("hint"))};
+        for (const auto& card : library.containerList) {
+            const Bounds bounds = ScreenBounds(*card->node);
+            EXPECT_TRUE(inside.Contains(bounds.min) && inside.Contains(bounds.max)) << card->node->name;
+            for (const Bounds& other : placed) EXPECT_FALSE(bounds.Overlaps(other)) << card->node->name;
+            placed.push_back(bounds);
+            // As on a phone of 1080 pixels' width upright.
+            EXPECT_GE(bounds.Size().y, AreaOf(*card->node).Size().y * 1080 / 1440 * 0.99f) << card->node->name;
+        }
+    }
+}
+
+TEST_P(TouchPanelsAtSize, ARelicsDescriptionInARunAndInTheLibraryStandsClearOfTheFingerThatHoldsIt) {
+    const auto relics = LoadAll<RelicDataSO>("RelicDatas/0_normal");
+    for (const auto& relic : std::span(relics).first(12)) RelicManager::instance->AddRelic(relic->relicName);
+    Frames(2);
+    const auto& icons = RelicDisplayPanel::instance->containerList;
+    ASSERT_EQ(icons.size(), 12u);
+    for (const size_t i : {size_t(0), icons.size() - 1})
+        ExpectExplainedClearOfTheFinger(*icons[i]->node, icons[i]->node->name,
+                                        EffectCanvas::instance->descriptionPanel);
+
+    Start("Space");
+    Service<Screen>().size = GetParam().shown;
+    Frames(2);
+    SpaceMainCanvas::instance->ShowRelicLibraryPanel();
+    Wait(1);
+    const auto& cards = FindInScene<RelicLibraryPanel>()->containerList;
+    ASSERT_GE(cards.size(), 50u);
+    for (const size_t i : {size_t(0), size_t(20), cards.size() - 1})
+        ExpectExplainedClearOfTheFinger(*cards[i]->node, cards[i]->node->name,
+                                        EffectCanvas::instance->descriptionPanel);
 }
 
 const auto heldEitherWay =

@@ -3,6 +3,7 @@
 #include "engine/anim/tween.h"
 #include "engine/base/settings.h"
 #include "engine/scene/scene.h"
+#include "engine/ui/canvas.h"
 #include "engine/ui/image.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/text.h"
@@ -33,6 +34,13 @@ bool HasBluePrint(std::string_view kind, std::string_view name) {
     return BluePrintAndUnlockManager::instance->GetValueByString(flag) != 0;
 }
 
+struct Grid {
+    int rowCount;
+    float distance, trucksTop, toolsTop;
+};
+/// Held sideways, the cards stand as on a desktop: the trucks in a row above the tools.
+constexpr Grid sidewaysGrid{4, 420, 250, -185};
+
 void Surround(Image& box, const Node& card) {
     box.node->SetLocalPosition(card.LocalPosition());
     box.Rect().SetSize(AreaOf(card).Size() + 20.f);
@@ -47,8 +55,20 @@ void TruckSelectPanel::OnEnable() {
     InitTruckAndMiningToolData();
     SpawnContainers();
     SpawnMiningToolSelectContainers();
-    ShowCurrentSelectedBox();
+    PlaceCards();
     SetTruckSelectAnimation();
+}
+
+void TruckSelectPanel::OnLateFrame() {
+    if (Sideways() == sideways) return;
+    // The canvas follows the turned screen at once, not at the frame's end.
+    node->GetInParents<Canvas>()->LayOut();
+    PlaceCards();
+}
+
+bool TruckSelectPanel::Sideways() const {
+    const auto canvas = node->GetInParents<Canvas>();
+    return canvas && canvas->Turned();
 }
 
 void TruckSelectPanel::OnDisable() {
@@ -84,19 +104,33 @@ void TruckSelectPanel::InitTruckAndMiningToolData() {
 }
 
 template <class Card>
-Ref<Card> TruckSelectPanel::Deal(Ref<Card> prefab, std::vector<Ref<Card>>& grid, float top) {
-    const int index = std::ssize(grid);
-    const Vec2 cell(index % rowCount - (rowCount - 1) * 0.5f, -(index / rowCount));
+Ref<Card> TruckSelectPanel::Deal(Ref<Card> prefab, std::vector<Ref<Card>>& grid) {
     const auto card = grid.emplace_back(Clone(prefab, prefab->node->Parent()));
     card->SetActive(true);
-    card->node->SetLocalPosition({Vec2(0, top) + cell * containerDistance, 0});
     return card;
+}
+
+void TruckSelectPanel::PlaceCards() {
+    sideways = Sideways();
+    const Grid grid =
+        sideways ? sidewaysGrid : Grid{rowCount, containerDistance, truckContainerPosY, miningToolContainerPosY};
+    // Each grid's first row is at its top.
+    const auto place = [&](const auto& cards, float top) {
+        for (int index = 0; const auto& card : cards) {
+            const Vec2 cell(index % grid.rowCount - (grid.rowCount - 1) * 0.5f, -(index / grid.rowCount));
+            card->node->SetLocalPosition({Vec2(0, top) + cell * grid.distance, 0});
+            ++index;
+        }
+    };
+    place(containerList, grid.trucksTop);
+    place(miningToolSelectContainerList, grid.toolsTop);
+    ShowCurrentSelectedBox();
 }
 
 void TruckSelectPanel::SpawnContainers() {
     for (auto card : std::exchange(containerList, {})) card->node->DestroyNow();
     for (auto truck : LoadAll<TruckDataSO>("TruckDataSO")) {
-        const auto card = Deal(containerPrefab, containerList, truckContainerPosY);
+        const auto card = Deal(containerPrefab, containerList);
         card->node->name = truck->truckName;
         card->truckDataSO = truck;
         card->ShowData();
@@ -109,7 +143,7 @@ void TruckSelectPanel::SpawnMiningToolSelectContainers() {
     noMiningModeDescriptionPanel->SetActive(!mining);
     if (!mining) return;
     for (auto tool : LoadAll<MiningToolDataSO>("MiningToolDataSO")) {
-        const auto card = Deal(miningToolSelectContainerPrefab, miningToolSelectContainerList, miningToolContainerPosY);
+        const auto card = Deal(miningToolSelectContainerPrefab, miningToolSelectContainerList);
         card->node->name = tool->miningToolNameFixed;
         card->miningToolDataSO = tool;
         card->ShowData();
@@ -134,10 +168,11 @@ void TruckSelectPanel::SetTruckSelectAnimation() {
 }
 
 void TruckSelectContainer::OnPointerEnter(const PointerEvent&) {
-    TweenScale(node, 1.05f, 0.1f).RealTime();
+    constexpr float raised = 1.05f;
+    TweenScale(node, raised, 0.1f).RealTime();
     if (!truckDataSO->unlocked) return;
     const Vec3 beside = node->LocalPosition() + Vec3(1.5f * AreaOf(*node).Size().x, 0, 0);
-    EffectCanvas::instance->ShowUpgradeIntroductionPanel(beside, Description());
+    EffectCanvas::instance->ShowUpgradeIntroductionPanelFor(*node, beside, Description(), raised);
 }
 
 void TruckSelectContainer::OnPointerExit(const PointerEvent&) {

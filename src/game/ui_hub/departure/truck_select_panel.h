@@ -10,7 +10,7 @@ class TruckDataSO;
 class TruckSelectContainer;
 
 /// The choice of truck and mining tool before a run. Its cards are dealt anew each time it is shown, and every choice
-/// is saved at once.
+/// is saved at once. On a phone held sideways, its canvas turns and the cards stand as on a desktop, four to a row.
 class TruckSelectPanel : public PanelBase {
 public:
     Ref<TruckSelectContainer> containerPrefab;
@@ -22,7 +22,7 @@ public:
     Ref<TruckSelectContainer> currentTruckSelectContainer;
     Ref<MiningToolSelectContainer> currentMiningToolSelectContainer;
     Ref<Image> truckSelectedBox, miningToolSelectedBox;
-    int rowCount = 2;  ///< Cards in a row.
+    int rowCount = 2;  ///< Cards in a row, upright.
     float containerDistance = 700;
     float truckContainerPosY = 1500;
     float miningToolContainerPosY = -300;
@@ -33,6 +33,7 @@ public:
 
     void OnEnable() override;
     void OnDisable() override;
+    void OnLateFrame() override;
 
     void ChangeTruckIndex(int index);
     void ChangeMiningToolIndex(int index);
@@ -42,11 +43,15 @@ private:
     void InitTruckAndMiningToolData();
     void SpawnContainers();
     void SpawnMiningToolSelectContainers();
-    /// Adds a copy of the template to a grid whose first row is at that height.
     template <class Card>
-    Ref<Card> Deal(Ref<Card> prefab, std::vector<Ref<Card>>& grid, float top);
+    Ref<Card> Deal(Ref<Card> prefab, std::vector<Ref<Card>>& grid);
+    /// Stands the cards in their grids, upright or sideways.
+    void PlaceCards();
+    bool Sideways() const;
     void ShowCurrentSelectedBox();
     void SetTruckSelectAnimation();
+
+    bool sideways = false;  ///< How the cards stand now.
 };
 
 class TruckSelectContainer : public Component {

@@ -2,6 +2,7 @@
 
 #include "engine/assets/resources.h"
 #include "engine/scene/scene.h"
+#include "engine/ui/canvas.h"
 #include "engine/ui/image.h"
 #include "engine/ui/rect_transform.h"
 #include "game/core/data/relic_data_so.h"
@@ -41,7 +42,8 @@ void RelicInLibraryContainer::ShowDescription() {
     const std::string body = (relic.locked ? "????????" : relic.Description()) + "\n" +
                              LocalisationSystem::GetUILocalisedValue(relic.unlockCondition);
     const Vec3 offset(50, node->LocalPosition().y < -200 ? 300 : 20, 0);
-    EffectCanvas::instance->ShowDescriptionPanel(node->Parent()->ToWorld(node->LocalPosition() + offset), title, body);
+    EffectCanvas::instance->ShowDescriptionPanelFor(*node, node->Parent()->ToWorld(node->LocalPosition() + offset),
+                                                    title, body);
     if (!remind) return;
     RelicUnlockManager::instance->RelicRemindRemove(relic.relicName);
     remind = false;
@@ -54,13 +56,29 @@ void RelicLibraryPanel::OnDisable() {
     if (EffectCanvas::instance) EffectCanvas::instance->HideDescriptionPanel();
 }
 
+void RelicLibraryPanel::OnLateFrame() {
+    if (Sideways() == sideways) return;
+    // The canvas follows the turned screen at once, not at the frame's end.
+    node->GetInParents<Canvas>()->LayOut();
+    SpawnContainers();
+}
+
+bool RelicLibraryPanel::Sideways() const {
+    const auto canvas = node->GetInParents<Canvas>();
+    return canvas && canvas->Turned();
+}
+
 void RelicLibraryPanel::SpawnContainers() {
+    sideways = Sideways();
+    const int rowCount = sideways ? sidewaysRowCount : containerRowCount;
     containerGap = containerPrefab->Get<RectTransform>()->Size().x * 1.3f;
     for (auto card : std::exchange(containerList, {})) card->node->DestroyNow();
     // A relic unlocked since the slot was loaded shows as unlocked.
     RelicUnlockManager::instance->SetAllRelicState();
     containerPrefab->SetActive(true);
-    const Vec3 origin = containerPrefab->node->LocalPosition();
+    Vec3 origin = containerPrefab->node->LocalPosition();
+    // The first card stands where the rows, centred, begin.
+    if (sideways) origin.x = -containerGap * float(rowCount - 1) / 2;
     int column = 0, row = 0;
     Ref<RelicDataSO> previous;
     for (auto relic : LoadAll<RelicDataSO>("RelicDatas")) {
@@ -69,7 +87,7 @@ void RelicLibraryPanel::SpawnContainers() {
         card->node->name = relic->relicName;
         card->SetRelicDataSO(relic);
         if (previous && relic->thisRelicDataSOType == previous->thisRelicDataSOType) {
-            if (++column == containerRowCount) column = 0, ++row;
+            if (++column == rowCount) column = 0, ++row;
         } else if (previous) {
             column = 0;
             ++row;

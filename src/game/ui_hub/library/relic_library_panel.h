@@ -33,13 +33,21 @@ public:
     Ref<RelicInLibraryContainer> containerPrefab;  ///< Placed where the first card goes.
     std::vector<Ref<RelicInLibraryContainer>> containerList;
     float containerGap = 100;
-    int containerRowCount = 15;
+    int containerRowCount = 15;  ///< Upright on a phone; held sideways, `sidewaysRowCount`.
 
     void OnEnable() override { SpawnContainers(); }
     /// A card read with a pad has no pointer to leave it: its description goes with the library.
     void OnDisable() override;
+    void OnLateFrame() override;
 
     void SpawnContainers();
+
+private:
+    /// Held sideways, on a canvas that turns, the rows are longer.
+    static constexpr int sidewaysRowCount = 13;
+    bool sideways = false;  ///< How the cards stand now.
+
+    bool Sideways() const;
 };
 
 /// The hub button that opens the library, marked when the last run found relics.

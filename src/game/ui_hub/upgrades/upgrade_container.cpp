@@ -61,14 +61,9 @@ void UpgradeContainer::RefreshContainer() {
 void UpgradeContainer::OnPointerEnter(const PointerEvent&) {
     introducing = !upgradeIntroductionString.empty();
     if (!introducing) return;
-    // A finger holds the row, and would hide what stands beside it.
-    if (PlatformManager::IsMobile()) {
-        EffectCanvas::instance->ShowUpgradeIntroductionPanelOver(ScreenBounds(*node), upgradeIntroductionString);
-        return;
-    }
     const Vec3 beside = node->LocalPosition() + Vec3(1.05f * AreaOf(*node).Size().x, 0, 0);
-    EffectCanvas::instance->ShowUpgradeIntroductionPanel(node->Parent()->LocalPosition() + beside,
-                                                         upgradeIntroductionString);
+    EffectCanvas::instance->ShowUpgradeIntroductionPanelFor(*node, node->Parent()->LocalPosition() + beside,
+                                                            upgradeIntroductionString);
 }
 
 void UpgradeContainer::HideIntroduction() {

@@ -9,6 +9,7 @@
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/text.h"
 #include "game/core/flow/game_manager.h"
+#include "game/core/platform/platform_manager.h"
 #include "game/mining/robot/miner_robot.h"
 #include "game/truck/miner_truck.h"
 #include "game/ui_hub/focus/controller_select_panel.h"
@@ -77,6 +78,12 @@ void EffectCanvas::ShowDescriptionPanel(Vec3 pos, const std::string& titleString
     TweenScale(descriptionPanel, 1, tooltipSeconds).RealTime();
 }
 
+void EffectCanvas::ShowDescriptionPanelFor(const Node& held, Vec3 pos, const std::string& titleString,
+                                           const std::string& descriptionString) {
+    ShowDescriptionPanel(pos, titleString, descriptionString);
+    if (PlatformManager::IsMobile()) PlaceTooltipOver(*descriptionPanel, ScreenBounds(held));
+}
+
 void EffectCanvas::HideDescriptionPanel() { TweenScale(descriptionPanel, 0, tooltipSeconds).RealTime(); }
 
 void EffectCanvas::HideDescriptionPanelFast() { descriptionPanel->node->SetLocalScale(0); }
@@ -86,13 +93,27 @@ void EffectCanvas::ShowUpgradeIntroductionPanel(Vec3 pos, const std::string& int
     upgradeIntroductionPanel->GetInChildren<Text>()->text = introductionString;
 }
 
-void EffectCanvas::ShowUpgradeIntroductionPanelOver(const Bounds& held, const std::string& introductionString) {
-    upgradeIntroductionPanel->GetInChildren<Text>()->text = introductionString;
+void EffectCanvas::PlaceTooltipOver(RectTransform& tooltip, const Bounds& held) {
     const Vec2 low(node->ToLocal(Vec3(held.min, 0))), high(node->ToLocal(Vec3(held.max, 0)));
-    const Bounds room = AreaOf(*node), area = upgradeIntroductionPanel->Area();
+    const Bounds room = AreaOf(*node), area = tooltip.Area();
     const float above = high.y - area.min.y + screenMargin;
     const bool fits = above + area.max.y <= room.max.y - screenMargin;
-    PlaceTooltip(*upgradeIntroductionPanel, {(low.x + high.x) / 2, fits ? above : low.y - area.max.y - screenMargin});
+    // Centred over the box, whatever the tooltip's pivot.
+    PlaceTooltip(tooltip,
+                 {(low.x + high.x - area.min.x - area.max.x) / 2, fits ? above : low.y - area.max.y - screenMargin});
+}
+
+void EffectCanvas::ShowUpgradeIntroductionPanelOver(const Bounds& held, const std::string& introductionString) {
+    upgradeIntroductionPanel->GetInChildren<Text>()->text = introductionString;
+    PlaceTooltipOver(*upgradeIntroductionPanel, held);
+}
+
+void EffectCanvas::ShowUpgradeIntroductionPanelFor(const Node& held, Vec3 beside, const std::string& introductionString,
+                                                   float grown) {
+    // A finger holds it, and would hide what stands beside it.
+    if (!PlatformManager::IsMobile()) return ShowUpgradeIntroductionPanel(beside, introductionString);
+    const Bounds now = ScreenBounds(held);
+    ShowUpgradeIntroductionPanelOver(Bounds::Around(now.Center(), now.Size() * grown), introductionString);
 }
 
 void EffectCanvas::HideUpgradeIntroductionPanel() { upgradeIntroductionPanel->SetActive(false); }

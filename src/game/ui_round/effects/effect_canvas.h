@@ -38,6 +38,9 @@ public:
     // Tooltips are kept on the screen.
     /// Beside a point in screen pixels.
     void ShowDescriptionPanel(Vec3 pos, const std::string& titleString, const std::string& descriptionString);
+    /// Beside a point in screen pixels under a mouse; above the part held, clear of the hand, under a finger.
+    void ShowDescriptionPanelFor(const Node& held, Vec3 pos, const std::string& titleString,
+                                 const std::string& descriptionString);
     void HideDescriptionPanel();
     void HideDescriptionPanelFast();
     /// Centred on a point of the canvas.
@@ -45,6 +48,10 @@ public:
     /// Above a box in screen pixels, such as what a finger holds, so that the hand hides none of it; below the box
     /// where the screen is too short above.
     void ShowUpgradeIntroductionPanelOver(const Bounds& held, const std::string& introductionString);
+    /// What explains a row or card that the pointer is on: at `beside`, a point of the canvas, under a mouse; above
+    /// the held part, `grown` times as large as it stands now, under a finger.
+    void ShowUpgradeIntroductionPanelFor(const Node& held, Vec3 beside, const std::string& introductionString,
+                                         float grown = 1);
     void HideUpgradeIntroductionPanel();
     /// Hanging from a point of the canvas.
     void ShowRelicForWeaponDetailPanel(Vec3 pos, WeaponType targetWeaponType);
@@ -82,4 +89,6 @@ private:
     void FadeCaveMask(Color from, Color to);
     void SetGuidesShown(bool shown);
     void PlaceTooltip(RectTransform& tooltip, Vec2 localPosition);
+    /// Above a box in screen pixels, or below it where the screen is too short above.
+    void PlaceTooltipOver(RectTransform& tooltip, const Bounds& held);
 };

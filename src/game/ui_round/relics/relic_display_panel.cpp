@@ -41,7 +41,7 @@ std::string RelicDisplayContainer::Description() const {
 }
 
 void RelicDisplayContainer::OnPointerEnter(const PointerEvent&) {
-    EffectCanvas::instance->ShowDescriptionPanel(Position(), currentRelicDataSO->Title(), Description());
+    EffectCanvas::instance->ShowDescriptionPanelFor(*node, Position(), currentRelicDataSO->Title(), Description());
 }
 
 void RelicDisplayContainer::OnPointerExit(const PointerEvent&) { EffectCanvas::instance->HideDescriptionPanel(); }
