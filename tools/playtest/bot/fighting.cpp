@@ -11,7 +11,7 @@
 
 namespace {
 
-/// Ground insects halt at the shield's rim and strike across their reach, which is under a unit.
+/// Ground insects halt at the shield's rim and strike across their reach, most of them within a unit of it.
 constexpr float reachPastShield = 1;
 constexpr float roomBehind = 3;
 constexpr float wheelHeight = 2;
