@@ -32,11 +32,14 @@
 #include "game/truck/truck_life.h"
 #include "game/truck/truck_manager.h"
 #include "game/truck/weapons/weapons_manager.h"
+#include "game/ui_hub/departure/level_select_panel.h"
 #include "game/ui_hub/departure/mining_tool_select_container.h"
+#include "game/ui_hub/departure/space_child_ship.h"
 #include "game/ui_hub/departure/truck_select_panel.h"
 #include "game/ui_hub/focus/controller_interactive_button.h"
 #include "game/ui_hub/library/relic_library_panel.h"
 #include "game/ui_hub/options/game_pause_canvas.h"
+#include "game/ui_hub/station/space_main_cam.h"
 #include "game/ui_hub/station/space_main_canvas.h"
 #include "game/ui_hub/upgrades/upgrade_container.h"
 #include "game/ui_hub/upgrades/upgrade_page_mark.h"
@@ -939,6 +942,37 @@ TEST_P(TouchPanelsAtSize, TheRelicLibrarysCardsStandInItsWindowAsLargeAsUprightC
             placed.push_back(bounds);
             // As on a phone of 1080 pixels' width upright.
             EXPECT_GE(bounds.Size().y, AreaOf(*card->node).Size().y * 1080 / 1440 * 0.99f) << card->node->name;
+        }
+    }
+}
+
+TEST_P(TouchPanelsAtSize, ThePlanetMapReadsAsLargeAsUprightWithTheWorldsPlanetsBehindItsPlacesAndWhenTurned) {
+    Start("Space");
+    Service<Screen>().size = GetParam().shown;
+    Frames(2);
+    SpaceMainCanvas::instance->SetSailButton();
+    Wait(2);
+    const Node& map = *SpaceMainCanvas::instance->levelSelectPanel;
+    const auto places = map.GetAllInChildren<LevelButton>();
+    const auto& planets = SpaceChildShip::instance->planets;
+    ASSERT_EQ(places.size(), planets.size());
+    for (const Vec2& shown : {GetParam().shown, Vec2(GetParam().shown.y, GetParam().shown.x)}) {
+        SCOPED_TRACE(shown.x > shown.y ? "sideways" : "upright");
+        Service<Screen>().size = shown;
+        Wait(0.5f);
+        const Bounds screen{{0, 0}, shown};
+        for (const auto& text : map.Find("map")->GetAllInChildren<Text>()) {
+            if (text->text.empty()) continue;
+            const Bounds bounds = ScreenBounds(*text->node);
+            EXPECT_TRUE(bounds.min.y >= 0 && bounds.max.y <= shown.y && screen.Contains(bounds.Center())) << text->text;
+            // At least a pixel for each unit of the type, as on a desktop; upright, they stand larger still.
+            EXPECT_GE(LetterHeight(*text), text->size) << text->text;
+        }
+        // The map fades in over the planets of the world, each behind its place.
+        const Camera& camera = *SpaceMainCam::instance->Get<Camera>();
+        for (size_t i = 0; i < places.size(); ++i) {
+            const Vec2 planet(camera.WorldToScreen(planets[i]->Position()));
+            EXPECT_LT(glm::distance(planet, ScreenBounds(*places[i]->node).Center()), 2) << planets[i]->name;
         }
     }
 }
