@@ -10,6 +10,7 @@
 #include "engine/render/sprite_renderer.h"
 #include "engine/ui/button.h"
 #include "engine/ui/canvas.h"
+#include "engine/ui/groups.h"
 #include "engine/ui/image.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/text.h"
@@ -553,6 +554,12 @@ protected:
         EXPECT_TRUE(screen.Contains(bounds.min) && screen.Contains(bounds.max)) << name;
     }
 
+    /// Whether a part is not scrolled out of the list it stands in.
+    static bool Seen(const Node& part) {
+        const auto list = part.GetInParents<ClipRect>();
+        return !list || ScreenBounds(part).Overlaps(ScreenBounds(*list->node));
+    }
+
     /// The height in pixels of a label's letters.
     static float LetterHeight(const Text& label) {
         return label.size * ScreenBounds(*label.node).Size().y / label.Get<RectTransform>()->Size().y;
@@ -877,15 +884,23 @@ TEST_P(TouchPanelsAtSize, TheHubsButtonsAndPurseStandOnTheScreenAThumbWideInLett
     expectLaidOut(turned, "turned");
 }
 
-TEST_P(TouchPanelsAtSize, TheHubsSavesAndRecordsStandOnTheScreenAndReadAsLargeAsUprightAndWhenTurned) {
+TEST_P(TouchPanelsAtSize, TheHubsSavesRecordsAndLoadoutStandOnTheScreenAndReadAsLargeAsUprightAndWhenTurned) {
     Start("Space");
     Service<Screen>().size = GetParam().shown;
     Frames(2);
     SpaceMainCanvas& hub = *SpaceMainCanvas::instance;
-    const std::vector<std::pair<std::function<void()>, Ref<Node>>> panels = {
-        {[&] { hub.FilesManagerButton(); }, hub.gameFilePanel},
-        {[&] { hub.ShowRoundDataPanel(); }, hub.gameRoundDataPanel}};
-    for (const auto& [open, panel] : panels) {
+    struct Panel {
+        std::function<void()> open;
+        Ref<Node> node;
+        float pixels;  ///< For each unit of the type, at least.
+    };
+    // At least a pixel for each unit of the type, as on a desktop; the loadout's window stands a little smaller
+    // upright, at 1.3 times its design.
+    const Panel panels[] = {
+        {[&] { hub.FilesManagerButton(); }, hub.gameFilePanel, 1},
+        {[&] { hub.ShowRoundDataPanel(); }, hub.gameRoundDataPanel, 1},
+        {[] { MainCanvas::instance->ShowBluePrintPanelButtonClick(); }, MainCanvas::instance->bluePrintPanel, 0.97f}};
+    for (const auto& [open, panel, pixels] : panels) {
         SCOPED_TRACE(panel->name);
         open();
         Wait(1);
@@ -899,13 +914,14 @@ TEST_P(TouchPanelsAtSize, TheHubsSavesAndRecordsStandOnTheScreenAndReadAsLargeAs
                 if (text->text.empty() || text->Get<RectTransform>()->Size().y <= 0) continue;
                 // A title's box is wider than the screen, and its words stand in its middle.
                 const Bounds bounds = ScreenBounds(*text->node);
+                if (!Seen(*text->node)) continue;
                 EXPECT_TRUE(bounds.min.y >= 0 && bounds.max.y <= shown.y && screen.Contains(bounds.Center()))
                     << text->text;
-                // At least a pixel for each unit of the type, as on a desktop; upright, they stand larger still.
-                EXPECT_GE(LetterHeight(*text), text->size) << text->text;
+                EXPECT_GE(LetterHeight(*text), text->size * pixels) << text->text;
             }
             for (const auto& button : panel->GetAllInChildren<Button>()) {
                 const Bounds bounds = ScreenBounds(*button->node);
+                if (!Seen(*button->node)) continue;
                 EXPECT_TRUE(screen.Contains(bounds.min) && screen.Contains(bounds.max)) << button->node->Path();
                 thumbs[shown.x > shown.y][button->node->Path()] = std::min(bounds.Size().x, bounds.Size().y);
             }
