@@ -39,6 +39,7 @@
 #include "game/ui_hub/departure/truck_select_panel.h"
 #include "game/ui_hub/focus/controller_interactive_button.h"
 #include "game/ui_hub/library/relic_library_panel.h"
+#include "game/ui_hub/library/weapons_data_fix_panel.h"
 #include "game/ui_hub/options/game_pause_canvas.h"
 #include "game/ui_hub/station/space_main_cam.h"
 #include "game/ui_hub/station/space_main_canvas.h"
@@ -990,6 +991,41 @@ TEST_P(TouchPanelsAtSize, ThePlanetMapReadsAsLargeAsUprightWithTheWorldsPlanetsB
             const Vec2 planet(camera.WorldToScreen(planets[i]->Position()));
             EXPECT_LT(glm::distance(planet, ScreenBounds(*places[i]->node).Center()), 2) << planets[i]->name;
         }
+    }
+}
+
+TEST_P(TouchPanelsAtSize, TheWeaponLibrarysCardsStandInItsWindowAsLargeAsUprightClearOfEachOtherAndWhenTurned) {
+    Start("Space");
+    Service<Screen>().size = GetParam().shown;
+    Frames(2);
+    SpaceMainCanvas::instance->ShowWeaponLibraryPanel();
+    Wait(1);
+    const WeaponsDataFixPanel& library = *WeaponsDataFixPanel::instance;
+    const Node& window = *SpaceMainCanvas::instance->weaponsDataFixPanel->Find("window");
+    ASSERT_EQ(library.containerList.size(), 17u);
+    for (const Vec2& shown : {GetParam().shown, Vec2(GetParam().shown.y, GetParam().shown.x)}) {
+        SCOPED_TRACE(shown.x > shown.y ? "sideways" : "upright");
+        Service<Screen>().size = shown;
+        Wait(0.5f);
+        const Bounds screen{{0, 0}, shown}, inside = ScreenBounds(window);
+        EXPECT_TRUE(screen.Contains(inside.min) && screen.Contains(inside.max)) << "the window";
+        std::vector<Bounds> placed;
+        for (const char* button : {"close", "pageUp", "pageDown"}) {
+            const Bounds bounds = ScreenBounds(*window.Find(button));
+            EXPECT_TRUE(screen.Contains(bounds.min) && screen.Contains(bounds.max)) << button;
+            placed.push_back(bounds);
+        }
+        int seen = 0;
+        for (const auto& card : library.containerList) {
+            if (!Seen(*card->node)) continue;
+            ++seen;
+            const Bounds bounds = ScreenBounds(*card->node);
+            for (const Bounds& other : placed) EXPECT_FALSE(bounds.Overlaps(other)) << card->weaponName;
+            placed.push_back(bounds);
+            // As on a phone of 1080 pixels' width upright.
+            EXPECT_GE(bounds.Size().y, AreaOf(*card->node).Size().y * 1080 / 1440 * 0.99f) << card->weaponName;
+        }
+        EXPECT_GE(seen, 4) << "cards in the window";
     }
 }
 
