@@ -32,16 +32,19 @@ float Canvas::Scale() {
     return std::min(ratio.x, ratio.y);
 }
 
-bool Canvas::Turned() const {
+bool Canvas::Sideways() {
     const Vec2 screen = ScreenSize();
-    return turns && Service<Ui>().touchLayout && screen.x > screen.y;
+    return Service<Ui>().touchLayout && screen.x > screen.y;
 }
 
-float Canvas::OwnScale() const {
-    if (!Turned()) return Scale();
+float Canvas::TurnedScale() {
     const Vec2 ratio = ScreenSize() / Vec2(touchSize.y, touchSize.x);
     return std::min(ratio.x, ratio.y);
 }
+
+bool Canvas::Turned() const { return turns && Sideways(); }
+
+float Canvas::OwnScale() const { return Turned() ? TurnedScale() : Scale(); }
 
 void Canvas::LayOut() {
     if (fittedScreen != ScreenSize()) FitScreen();
@@ -62,4 +65,15 @@ void Canvas::FitScreen() {
     node->SetLocalScale(inherited == 0 ? 1 : scale / inherited);
     node->SetPosition({fittedScreen * 0.5f, 0});
     node->Snap();
+}
+
+bool OnTurnedCanvas(const Node& node) {
+    const auto canvas = node.GetInParents<Canvas>();
+    return canvas && canvas->Turned();
+}
+
+bool CanvasTurnedFrom(const Node& node, bool sideways) {
+    if (OnTurnedCanvas(node) == sideways) return false;
+    node.GetInParents<Canvas>()->LayOut();
+    return true;
 }

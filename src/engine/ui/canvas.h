@@ -22,6 +22,10 @@ public:
 
     /// Screen pixels per canvas unit, on a canvas that does not turn.
     static float Scale();
+    /// Whether the screen is a touch screen held sideways, where a canvas that turns is turned.
+    static bool Sideways();
+    /// Screen pixels per canvas unit, on a canvas that is turned.
+    static float TurnedScale();
     /// Whether this canvas is laid out for a touch screen held sideways.
     bool Turned() const;
     /// Screen pixels per unit of this canvas.
@@ -34,3 +38,10 @@ private:
 
     Vec2 fittedScreen;
 };
+
+/// Whether the node stands on a canvas laid out for a touch screen held sideways.
+bool OnTurnedCanvas(const Node& node);
+/// Whether the node's canvas stands otherwise than `sideways` tells, the phone having turned since: it is then laid out
+/// at once, not at the frame's end, so that what code places after can follow the turned screen. For a panel's late
+/// frame, before it places its parts anew.
+bool CanvasTurnedFrom(const Node& node, bool sideways);

@@ -10,6 +10,7 @@
 #include "engine/render/sprite_renderer.h"
 #include "engine/ui/button.h"
 #include "engine/ui/canvas.h"
+#include "engine/ui/groups.h"
 #include "engine/ui/image.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/text.h"
@@ -32,11 +33,15 @@
 #include "game/truck/truck_life.h"
 #include "game/truck/truck_manager.h"
 #include "game/truck/weapons/weapons_manager.h"
+#include "game/ui_hub/departure/level_select_panel.h"
 #include "game/ui_hub/departure/mining_tool_select_container.h"
+#include "game/ui_hub/departure/space_child_ship.h"
 #include "game/ui_hub/departure/truck_select_panel.h"
 #include "game/ui_hub/focus/controller_interactive_button.h"
 #include "game/ui_hub/library/relic_library_panel.h"
+#include "game/ui_hub/library/weapons_data_fix_panel.h"
 #include "game/ui_hub/options/game_pause_canvas.h"
+#include "game/ui_hub/station/space_main_cam.h"
 #include "game/ui_hub/station/space_main_canvas.h"
 #include "game/ui_hub/upgrades/upgrade_container.h"
 #include "game/ui_hub/upgrades/upgrade_page_mark.h"
@@ -550,6 +555,12 @@ protected:
         EXPECT_TRUE(screen.Contains(bounds.min) && screen.Contains(bounds.max)) << name;
     }
 
+    /// Whether a part is not scrolled out of the list it stands in.
+    static bool Seen(const Node& part) {
+        const auto list = part.GetInParents<ClipRect>();
+        return !list || ScreenBounds(part).Overlaps(ScreenBounds(*list->node));
+    }
+
     /// The height in pixels of a label's letters.
     static float LetterHeight(const Text& label) {
         return label.size * ScreenBounds(*label.node).Size().y / label.Get<RectTransform>()->Size().y;
@@ -874,15 +885,23 @@ TEST_P(TouchPanelsAtSize, TheHubsButtonsAndPurseStandOnTheScreenAThumbWideInLett
     expectLaidOut(turned, "turned");
 }
 
-TEST_P(TouchPanelsAtSize, TheHubsSavesAndRecordsStandOnTheScreenAndReadAsLargeAsUprightAndWhenTurned) {
+TEST_P(TouchPanelsAtSize, TheHubsSavesRecordsAndLoadoutStandOnTheScreenAndReadAsLargeAsUprightAndWhenTurned) {
     Start("Space");
     Service<Screen>().size = GetParam().shown;
     Frames(2);
     SpaceMainCanvas& hub = *SpaceMainCanvas::instance;
-    const std::vector<std::pair<std::function<void()>, Ref<Node>>> panels = {
-        {[&] { hub.FilesManagerButton(); }, hub.gameFilePanel},
-        {[&] { hub.ShowRoundDataPanel(); }, hub.gameRoundDataPanel}};
-    for (const auto& [open, panel] : panels) {
+    struct Panel {
+        std::function<void()> open;
+        Ref<Node> node;
+        float pixels;  ///< For each unit of the type, at least.
+    };
+    // At least a pixel for each unit of the type, as on a desktop; the loadout's window stands a little smaller
+    // upright, at 1.3 times its design.
+    const Panel panels[] = {
+        {[&] { hub.FilesManagerButton(); }, hub.gameFilePanel, 1},
+        {[&] { hub.ShowRoundDataPanel(); }, hub.gameRoundDataPanel, 1},
+        {[] { MainCanvas::instance->ShowBluePrintPanelButtonClick(); }, MainCanvas::instance->bluePrintPanel, 0.97f}};
+    for (const auto& [open, panel, pixels] : panels) {
         SCOPED_TRACE(panel->name);
         open();
         Wait(1);
@@ -896,13 +915,14 @@ TEST_P(TouchPanelsAtSize, TheHubsSavesAndRecordsStandOnTheScreenAndReadAsLargeAs
                 if (text->text.empty() || text->Get<RectTransform>()->Size().y <= 0) continue;
                 // A title's box is wider than the screen, and its words stand in its middle.
                 const Bounds bounds = ScreenBounds(*text->node);
+                if (!Seen(*text->node)) continue;
                 EXPECT_TRUE(bounds.min.y >= 0 && bounds.max.y <= shown.y && screen.Contains(bounds.Center()))
                     << text->text;
-                // At least a pixel for each unit of the type, as on a desktop; upright, they stand larger still.
-                EXPECT_GE(LetterHeight(*text), text->size) << text->text;
+                EXPECT_GE(LetterHeight(*text), text->size * pixels) << text->text;
             }
             for (const auto& button : panel->GetAllInChildren<Button>()) {
                 const Bounds bounds = ScreenBounds(*button->node);
+                if (!Seen(*button->node)) continue;
                 EXPECT_TRUE(screen.Contains(bounds.min) && screen.Contains(bounds.max)) << button->node->Path();
                 thumbs[shown.x > shown.y][button->node->Path()] = std::min(bounds.Size().x, bounds.Size().y);
             }
@@ -940,6 +960,72 @@ TEST_P(TouchPanelsAtSize, TheRelicLibrarysCardsStandInItsWindowAsLargeAsUprightC
             // As on a phone of 1080 pixels' width upright.
             EXPECT_GE(bounds.Size().y, AreaOf(*card->node).Size().y * 1080 / 1440 * 0.99f) << card->node->name;
         }
+    }
+}
+
+TEST_P(TouchPanelsAtSize, ThePlanetMapReadsAsLargeAsUprightWithTheWorldsPlanetsBehindItsPlacesAndWhenTurned) {
+    Start("Space");
+    Service<Screen>().size = GetParam().shown;
+    Frames(2);
+    SpaceMainCanvas::instance->SetSailButton();
+    Wait(2);
+    const Node& map = *SpaceMainCanvas::instance->levelSelectPanel;
+    const auto places = map.GetAllInChildren<LevelButton>();
+    const auto& planets = SpaceChildShip::instance->planets;
+    ASSERT_EQ(places.size(), planets.size());
+    for (const Vec2& shown : {GetParam().shown, Vec2(GetParam().shown.y, GetParam().shown.x)}) {
+        SCOPED_TRACE(shown.x > shown.y ? "sideways" : "upright");
+        Service<Screen>().size = shown;
+        Wait(0.5f);
+        const Bounds screen{{0, 0}, shown};
+        for (const auto& text : map.Find("map")->GetAllInChildren<Text>()) {
+            if (text->text.empty()) continue;
+            const Bounds bounds = ScreenBounds(*text->node);
+            EXPECT_TRUE(bounds.min.y >= 0 && bounds.max.y <= shown.y && screen.Contains(bounds.Center())) << text->text;
+            // At least a pixel for each unit of the type, as on a desktop; upright, they stand larger still.
+            EXPECT_GE(LetterHeight(*text), text->size) << text->text;
+        }
+        // The map fades in over the planets of the world, each behind its place.
+        const Camera& camera = *SpaceMainCam::instance->Get<Camera>();
+        for (size_t i = 0; i < places.size(); ++i) {
+            const Vec2 planet(camera.WorldToScreen(planets[i]->Position()));
+            EXPECT_LT(glm::distance(planet, ScreenBounds(*places[i]->node).Center()), 2) << planets[i]->name;
+        }
+    }
+}
+
+TEST_P(TouchPanelsAtSize, TheWeaponLibrarysCardsStandInItsWindowAsLargeAsUprightClearOfEachOtherAndWhenTurned) {
+    Start("Space");
+    Service<Screen>().size = GetParam().shown;
+    Frames(2);
+    SpaceMainCanvas::instance->ShowWeaponLibraryPanel();
+    Wait(1);
+    const WeaponsDataFixPanel& library = *WeaponsDataFixPanel::instance;
+    const Node& window = *SpaceMainCanvas::instance->weaponsDataFixPanel->Find("window");
+    ASSERT_EQ(library.containerList.size(), 17u);
+    for (const Vec2& shown : {GetParam().shown, Vec2(GetParam().shown.y, GetParam().shown.x)}) {
+        SCOPED_TRACE(shown.x > shown.y ? "sideways" : "upright");
+        Service<Screen>().size = shown;
+        Wait(0.5f);
+        const Bounds screen{{0, 0}, shown}, inside = ScreenBounds(window);
+        EXPECT_TRUE(screen.Contains(inside.min) && screen.Contains(inside.max)) << "the window";
+        std::vector<Bounds> placed;
+        for (const char* button : {"close", "pageUp", "pageDown"}) {
+            const Bounds bounds = ScreenBounds(*window.Find(button));
+            EXPECT_TRUE(screen.Contains(bounds.min) && screen.Contains(bounds.max)) << button;
+            placed.push_back(bounds);
+        }
+        int seen = 0;
+        for (const auto& card : library.containerList) {
+            if (!Seen(*card->node)) continue;
+            ++seen;
+            const Bounds bounds = ScreenBounds(*card->node);
+            for (const Bounds& other : placed) EXPECT_FALSE(bounds.Overlaps(other)) << card->weaponName;
+            placed.push_back(bounds);
+            // As on a phone of 1080 pixels' width upright.
+            EXPECT_GE(bounds.Size().y, AreaOf(*card->node).Size().y * 1080 / 1440 * 0.99f) << card->weaponName;
+        }
+        EXPECT_GE(seen, 4) << "cards in the window";
     }
 }
 

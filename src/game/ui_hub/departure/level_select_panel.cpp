@@ -2,6 +2,7 @@
 
 #include "engine/scene/scene.h"
 #include "engine/ui/button.h"
+#include "engine/ui/canvas.h"
 #include "engine/ui/image.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/slider.h"
@@ -10,6 +11,7 @@
 #include "game/core/settings/player_prefs_manager.h"
 #include "game/progression/unlocks/blue_print_and_unlock_manager.h"
 #include "game/progression/unlocks/planet_progress_manager.h"
+#include "game/ui_hub/departure/space_child_ship.h"
 #include "game/ui_hub/focus/controller_interactive_button.h"
 
 COMPONENT(LevelSelectPanel, Component,
@@ -46,6 +48,8 @@ constexpr struct Planet {
 };
 
 constexpr float progressForTimeCrack = 15;
+/// The map's units to a unit of the world, where the planets stand behind their places.
+constexpr float unitsToTheWorld = 200;
 constexpr Color underWayColor = Color::Hex(0xffc24a);
 
 Color GreenIf(bool done) { return done ? Color::green : Color::grey; }
@@ -55,10 +59,29 @@ Color GreenIf(bool done) { return done ? Color::green : Color::grey; }
 void LevelSelectPanel::OnEnable() {
     SetLevelButtons();
     ShowPlanetProgressSliders();
-    SetRoadLines();
+    PlaceMap();
+    // Opened sideways, the places take their turned poses only as the canvas is next laid out: they are placed again
+    // then, while the map is still faded out.
+    sideways = false;
     const auto places = node->GetAllInChildren<LevelButton>();
     for (int i = 0; i < std::ssize(places); ++i) {
         places[i]->Get<ControllerInteractiveButton>()->navigationButton = i == PlayerPrefsManager::StoredLevel();
+    }
+}
+
+void LevelSelectPanel::OnLateFrame() {
+    if (CanvasTurnedFrom(*node, sideways)) PlaceMap();
+}
+
+void LevelSelectPanel::PlaceMap() {
+    sideways = OnTurnedCanvas(*node);
+    SetRoadLines();
+    if (!SpaceChildShip::instance) return;
+    const auto& planets = SpaceChildShip::instance->planets;
+    for (size_t i = 0; i < planets.size() && i <= levelButtons.size(); ++i) {
+        const Ref<Button> place = i < levelButtons.size() ? levelButtons[i] : timeCrackLevelButton;
+        const Vec3 at = planets[i]->LocalPosition();
+        planets[i]->SetLocalPosition({Vec2(place->node->LocalPosition()) / unitsToTheWorld, at.z});
     }
 }
 

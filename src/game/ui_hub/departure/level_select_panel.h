@@ -7,7 +7,8 @@ class Image;
 class Slider;
 class Text;
 
-/// The star map: five planets and the time crack, joined by roads. It is redrawn each time it is shown.
+/// The star map: five planets and the time crack, joined by roads. It is redrawn each time it is shown. On a phone held
+/// sideways its canvas turns, and its places stand in two rows as on a desktop.
 class LevelSelectPanel : public Component {
 public:
     std::vector<Ref<Button>> levelButtons;
@@ -22,6 +23,7 @@ public:
     std::vector<Ref<Image>> roadLineList;
 
     void OnEnable() override;
+    void OnLateFrame() override;
 
     void SetLevelButtons();
     void ShowPlanetProgressSliders();
@@ -31,6 +33,10 @@ public:
 
 private:
     void SetTimeCrackButton();
+    /// Joins the places by roads where they stand, and stands the world's planets behind them.
+    void PlaceMap();
+
+    bool sideways = false;  ///< How the places stand now.
 };
 
 /// One place on the star map.

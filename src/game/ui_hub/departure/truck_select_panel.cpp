@@ -60,15 +60,8 @@ void TruckSelectPanel::OnEnable() {
 }
 
 void TruckSelectPanel::OnLateFrame() {
-    if (Sideways() == sideways) return;
-    // The canvas follows the turned screen at once, not at the frame's end.
-    node->GetInParents<Canvas>()->LayOut();
+    if (!CanvasTurnedFrom(*node, sideways)) return;
     PlaceCards();
-}
-
-bool TruckSelectPanel::Sideways() const {
-    const auto canvas = node->GetInParents<Canvas>();
-    return canvas && canvas->Turned();
 }
 
 void TruckSelectPanel::OnDisable() {
@@ -111,7 +104,7 @@ Ref<Card> TruckSelectPanel::Deal(Ref<Card> prefab, std::vector<Ref<Card>>& grid)
 }
 
 void TruckSelectPanel::PlaceCards() {
-    sideways = Sideways();
+    sideways = OnTurnedCanvas(*node);
     const Grid grid =
         sideways ? sidewaysGrid : Grid{rowCount, containerDistance, truckContainerPosY, miningToolContainerPosY};
     // Each grid's first row is at its top.

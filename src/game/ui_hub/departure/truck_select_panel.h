@@ -47,7 +47,6 @@ private:
     Ref<Card> Deal(Ref<Card> prefab, std::vector<Ref<Card>>& grid);
     /// Stands the cards in their grids, upright or sideways.
     void PlaceCards();
-    bool Sideways() const;
     void ShowCurrentSelectedBox();
     void SetTruckSelectAnimation();
 

@@ -57,19 +57,12 @@ void RelicLibraryPanel::OnDisable() {
 }
 
 void RelicLibraryPanel::OnLateFrame() {
-    if (Sideways() == sideways) return;
-    // The canvas follows the turned screen at once, not at the frame's end.
-    node->GetInParents<Canvas>()->LayOut();
+    if (!CanvasTurnedFrom(*node, sideways)) return;
     SpawnContainers();
 }
 
-bool RelicLibraryPanel::Sideways() const {
-    const auto canvas = node->GetInParents<Canvas>();
-    return canvas && canvas->Turned();
-}
-
 void RelicLibraryPanel::SpawnContainers() {
-    sideways = Sideways();
+    sideways = OnTurnedCanvas(*node);
     const int rowCount = sideways ? sidewaysRowCount : containerRowCount;
     containerGap = containerPrefab->Get<RectTransform>()->Size().x * 1.3f;
     for (auto card : std::exchange(containerList, {})) card->node->DestroyNow();

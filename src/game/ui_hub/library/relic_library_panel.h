@@ -46,8 +46,6 @@ private:
     /// Held sideways, on a canvas that turns, the rows are longer.
     static constexpr int sidewaysRowCount = 13;
     bool sideways = false;  ///< How the cards stand now.
-
-    bool Sideways() const;
 };
 
 /// The hub button that opens the library, marked when the last run found relics.

@@ -125,14 +125,47 @@ void WeaponsDataFixPanel::OnCreate() {
     containerList.clear();
 }
 
+namespace {
+
+/// Held sideways, as on a desktop, in the window's units.
+constexpr struct {
+    int columns = 3;
+    float apart = 592, page = 300;
+    Vec2 firstCard{-592, 162};
+} sidewaysGrid;
+
+}  // namespace
+
 void WeaponsDataFixPanel::OnStart() {
     // The spacings are canvas units, turned into screen pixels by the canvas's own scale: on a screen wider than 16:9
     // the canvas keeps its height, and the screen's width over 1920 would spread the columns past the window.
-    const float fixer = Canvas::Scale();
+    const float fixer = spacingScale = Canvas::Scale();
     distanceHorizontal *= fixer;
     distanceVertical *= fixer;
     singleMoveDistanceVertical *= fixer;
+    firstCard = containerPrefab->node->LocalPosition();
+    firstHeading = weaponsGroupSeparaterPrefab->LocalPosition();
     SpawnContainers();
+    // Opened sideways, the window takes its turned pose only as the canvas is next laid out: the cards are dealt
+    // again then.
+    sideways = false;
+}
+
+void WeaponsDataFixPanel::OnLateFrame() {
+    if (CanvasTurnedFrom(*node, sideways)) SpawnContainers();
+}
+
+void WeaponsDataFixPanel::PlaceFirst() {
+    sideways = OnTurnedCanvas(*node);
+    if (!sideways) {
+        containerPrefab->node->SetLocalPosition(firstCard);
+        weaponsGroupSeparaterPrefab->SetLocalPosition(firstHeading);
+        return;
+    }
+    containerPrefab->node->SetLocalPosition({sidewaysGrid.firstCard, firstCard.z});
+    // A heading stands as far above its first card as upright.
+    weaponsGroupSeparaterPrefab->SetLocalPosition(
+        {0, sidewaysGrid.firstCard.y + firstHeading.y - firstCard.y, firstHeading.z});
 }
 
 void WeaponsDataFixPanel::OnFrame() {
@@ -154,9 +187,12 @@ void WeaponsDataFixPanel::SpawnContainers() {
     }
 
     // The spacings are screen pixels, so the cards are placed in the world, around the template.
+    PlaceFirst();
     containerPrefab->SetActive(true);
     const float canvasScale = containerPrefab->node->WorldScale().y / containerPrefab->node->LocalScale().y;
     distanceVertical = 1.25f * containerPrefab->Get<RectTransform>()->Size().y * canvasScale;
+    const int columns = sideways ? sidewaysGrid.columns : rowContainersCount;
+    const float apart = sideways ? sidewaysGrid.apart * canvasScale : Rescaled(distanceHorizontal);
     const Vec3 origin = containerPrefab->node->Position();
     int column = 0;
     float rowOffset = 0;
@@ -170,8 +206,8 @@ void WeaponsDataFixPanel::SpawnContainers() {
         const bool newGroup = weapon->thisWeaponLevel != previous;
         const int c = newGroup ? 0 : column;
         const float r = !newGroup ? rowOffset : column == 0 ? rowOffset + 0.5f : rowOffset + 1.5f;
-        card->node->SetPosition(origin + Vec3(distanceHorizontal * float(c), -distanceVertical * r, 0));
-        if (c + 1 < rowContainersCount) {
+        card->node->SetPosition(origin + Vec3(apart * float(c), -distanceVertical * r, 0));
+        if (c + 1 < columns) {
             column = c + 1;
             rowOffset = r;
         } else {
@@ -193,9 +229,20 @@ void WeaponsDataFixPanel::SpawnContainers() {
     }
 }
 
-void WeaponsDataFixPanel::PageUpButton() { Scroll(-singleMoveDistanceVertical); }
+void WeaponsDataFixPanel::PageUpButton() { Scroll(-PageHeight()); }
 
-void WeaponsDataFixPanel::PageDownButton() { Scroll(singleMoveDistanceVertical); }
+void WeaponsDataFixPanel::PageDownButton() { Scroll(PageHeight()); }
+
+float WeaponsDataFixPanel::PageHeight() const {
+    return sideways ? sidewaysGrid.page * containersRoot->Parent()->WorldScale().y
+                    : Rescaled(singleMoveDistanceVertical);
+}
+
+float WeaponsDataFixPanel::Rescaled(float pixels) const {
+    // A phone turned since the panel started has another scale.
+    const float scale = Canvas::Scale();
+    return scale == spacingScale ? pixels : pixels / spacingScale * scale;
+}
 
 void WeaponsDataFixPanel::Scroll(float pixels) {
     // Steps add up even while the last one is still gliding.

@@ -70,6 +70,7 @@ public:
     void OnCreate() override;
     void OnStart() override;
     void OnFrame() override;
+    void OnLateFrame() override;
 
     void SpawnContainers();
     void PageUpButton();
@@ -77,7 +78,16 @@ public:
 
 private:
     void Scroll(float pixels);
+    float PageHeight() const;  ///< In screen pixels.
+    /// A spacing in screen pixels as the canvas is scaled now.
+    float Rescaled(float pixels) const;
+    /// Stands the first card and the first heading where the rows begin, upright or sideways.
+    void PlaceFirst();
 
     float scrolledY = 0;  ///< Where the content glides to.
     Tween scrollTween;
+    /// On a phone held sideways, on a canvas that turns, the cards stand as on a desktop, in the window's units.
+    bool sideways = false;         ///< How the cards stand now.
+    Vec3 firstCard, firstHeading;  ///< Where they stand upright.
+    float spacingScale = 1;        ///< The canvas's scale when the spacings were turned into pixels.
 };

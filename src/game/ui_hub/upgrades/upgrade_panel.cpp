@@ -93,17 +93,10 @@ void UpgradePanel::OnFrame() {
 }
 
 void UpgradePanel::OnLateFrame() {
-    if (Sideways() == sideways) return;
-    // The canvas follows the turned screen at once, not at the frame's end.
-    node->GetInParents<Canvas>()->LayOut();
+    if (!CanvasTurnedFrom(*node, sideways)) return;
     SortUpgradePageMarks();
     PlaceRows();
     Run(ContainersFadeIn(upgradeContainerList));
-}
-
-bool UpgradePanel::Sideways() const {
-    const auto canvas = node->GetInParents<Canvas>();
-    return canvas && canvas->Turned();
 }
 
 void UpgradePanel::ShowMeans() {
@@ -145,7 +138,7 @@ void UpgradePanel::SpawnUpgradePageMarks() {
 }
 
 void UpgradePanel::SortUpgradePageMarks() {
-    sideways = Sideways();
+    sideways = OnTurnedCanvas(*node);
     const int count = std::ssize(upgradePageMarkList), perRow = MarksPerRow();
     const int rows = (count + perRow - 1) / perRow;
     const Vec2 middle = Vec2(std::min(count, perRow) - 1, rows - 1) * 0.5f;

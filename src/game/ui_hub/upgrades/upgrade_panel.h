@@ -90,7 +90,6 @@ private:
     /// Held sideways, between the window and the screen's edges, and between the rows and what is around them.
     static constexpr float sidewaysInset = 8, sidewaysGap = 20;
 
-    bool Sideways() const;
     int MarksPerRow() const;
     int MarkRowsInView() const { return sideways ? 2 : 3; }  ///< Any more scroll.
 

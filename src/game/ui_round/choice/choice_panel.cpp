@@ -54,20 +54,13 @@ void ChoicePanel::PutAwayChest(Ref<Image> chest, float seconds) {
     if (const auto marker = chest->Get<ControllerInteractiveButton>()) marker->Remove();
 }
 
-bool ChoicePanel::Sideways() const {
-    const auto canvas = node->GetInParents<Canvas>();
-    return canvas && canvas->Turned();
-}
-
 void ChoicePanel::OnLateFrame() {
-    if (!line || closing || line->sideways == Sideways()) return;
-    // The canvas follows the turned screen at once, not at the frame's end.
-    node->GetInParents<Canvas>()->LayOut();
+    if (!line || closing || !CanvasTurnedFrom(*node, line->sideways)) return;
     LineUp(line->distance, line->vertical, line->places);
 }
 
 void ChoicePanel::LineUp(float distance, bool vertical, std::optional<int> places) {
-    line = Line{distance, vertical, places, Sideways()};
+    line = Line{distance, vertical, places, OnTurnedCanvas(*node)};
     const int count = places.value_or(std::ssize(cards));
     // A card that was picked has left the line, and the table.
     const auto model = std::ranges::find_if(cards, OnOffer);

@@ -48,8 +48,6 @@ protected:
     /// not the panel itself shrinks to the room that the title and buttons leave; when the rows are too many for the
     /// buttons below them, the buttons take the place beside an odd card out.
     void LineUp(float distance, bool vertical, std::optional<int> places = {});
-    /// Whether the panel stands on a canvas that is turned for a touch screen held sideways.
-    bool Sideways() const;
     /// Shows the cards one by one, or with an interval of 0 all at once, then hands them to the focus navigation.
     void Reveal(float interval = 0.2f);
     /// Takes the buttons back, shrinks the panel and has it destroyed after a while of game time.

@@ -2,6 +2,7 @@
 
 #include "engine/anim/animator.h"
 #include "engine/anim/tween.h"
+#include "engine/ui/canvas.h"
 #include "engine/ui/image.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/text.h"
@@ -163,7 +164,7 @@ void RelicChoosePanel::SpawnContainers() {
 
 /// Shrinks a line of cards that is longer than the room for it.
 void RelicChoosePanel::FitCards() {
-    if (Sideways()) return;  // Lined up in two columns to fit.
+    if (OnTurnedCanvas(*node)) return;  // Lined up in two columns to fit.
     const int axis = sortVertical ? 1 : 0;
     Node& table = *containerPrefab->node->Parent();
     const float cardLength = containerPrefab->Get<RectTransform>()->Size()[axis];
