@@ -159,8 +159,7 @@ TEST_F(Content, NoLabelLeavesItsBoxOrTheScreenInEitherLanguageOrLayout) {
                 const Bounds screen{{0, 0}, Screen::Size()};
                 for (const auto& text : Service<Ui>().VisibleTexts()) {
                     const Bounds shown = WordsOnScreen(*text);
-                    EXPECT_TRUE(screen.Contains(shown.min) && screen.Contains(shown.max))
-                        << text->node->Path() << ": " << text->Shown();
+                    EXPECT_TRUE(screen.Contains(shown)) << text->node->Path() << ": " << text->Shown();
                 }
             });
         }
@@ -179,7 +178,7 @@ TEST_F(Content, EveryButtonInViewLiesWhollyOnTheScreenInEitherLayout) {
             for (auto button : FindAllInScene<Button>()) {
                 const Bounds shown = ScreenBounds(*button->node);
                 if (!button->node->Active() || shown.Size().x <= 0 || !button->Get<Graphic>()) continue;
-                EXPECT_TRUE(screen.Contains(shown.min) && screen.Contains(shown.max)) << button->node->Path();
+                EXPECT_TRUE(screen.Contains(shown)) << button->node->Path();
             }
         }
     }

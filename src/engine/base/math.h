@@ -74,6 +74,8 @@ struct Bounds {
     Vec2 Size() const { return max - min; }
     Vec2 Center() const { return (min + max) * 0.5f; }
     bool Contains(Vec2 p) const { return p.x >= min.x && p.x <= max.x && p.y >= min.y && p.y <= max.y; }
+    /// Wholly inside, edges included.
+    bool Contains(const Bounds& b) const { return Contains(b.min) && Contains(b.max); }
     /// Edges that merely touch do not overlap.
     bool Overlaps(const Bounds& b) const {
         return min.x < b.max.x && b.min.x < max.x && min.y < b.max.y && b.min.y < max.y;

@@ -474,7 +474,7 @@ TEST_P(TouchInterfaceAtSize, ALateRunsPanelsStayOnTheScreenAndClearOfEachOtherTh
         const float view = MainCam::instance->thisCamera->orthographicSize;
         EXPECT_TRUE(!sideways || view <= MainCam::instance->cameraFightningSize) << "a view of " << view;
         const auto expectOnScreen = [&](const Bounds& bounds, const std::string& name) {
-            EXPECT_TRUE(screen.Contains(bounds.min) && screen.Contains(bounds.max)) << name;
+            EXPECT_TRUE(screen.Contains(bounds)) << name;
         };
         for (const Bounds& panel : {scrolls, relicIcons, meterButtons}) {
             expectOnScreen(panel, "a panel at the top");
@@ -552,7 +552,15 @@ protected:
 
     void ExpectOnTheScreen(const Node& part, const std::string& name) const {
         const Bounds screen{{0, 0}, GetParam().shown}, bounds = ScreenBounds(part);
-        EXPECT_TRUE(screen.Contains(bounds.min) && screen.Contains(bounds.max)) << name;
+        EXPECT_TRUE(screen.Contains(bounds)) << name;
+    }
+
+    /// The phone turned from how it was shown, and a second for what lays itself out again; the screen's new size.
+    Vec2 Turn() {
+        const Vec2 turned{GetParam().shown.y, GetParam().shown.x};
+        Service<Screen>().size = turned;
+        Wait(1);
+        return turned;
     }
 
     /// Whether a part is not scrolled out of the list it stands in.
@@ -581,7 +589,7 @@ protected:
             for (const char* part : parts) placed.emplace_back(part, ScreenBounds(*panel.node->Find(part)));
             for (const auto& row : panel.upgradeContainerList) {
                 const Bounds bounds = ScreenBounds(*row->node);
-                EXPECT_TRUE(screen.Contains(bounds.min) && screen.Contains(bounds.max)) << row->upgradeDetail;
+                EXPECT_TRUE(screen.Contains(bounds)) << row->upgradeDetail;
                 for (const auto& [other, box] : placed)
                     EXPECT_FALSE(bounds.Overlaps(box)) << row->upgradeDetail << " and " << other;
                 placed.emplace_back(row->upgradeDetail, bounds);
@@ -593,8 +601,7 @@ protected:
                 EXPECT_GE(std::min(bounds.Size().x, bounds.Size().y), 100) << button->node->name;
                 // Upright, a phone of 16 by 9 is too short for a window with three rows of tabs.
                 const bool tallEnough = shown.x > shown.y || shown.y * 9 > shown.x * 19;
-                EXPECT_TRUE(!tallEnough || (screen.Contains(bounds.min) && screen.Contains(bounds.max)))
-                    << button->node->name;
+                EXPECT_TRUE(!tallEnough || screen.Contains(bounds)) << button->node->name;
             }
         };
         expectLaidOut(GetParam().shown, "as opened");
@@ -603,10 +610,7 @@ protected:
         const bool sideways = GetParam().shown.x > GetParam().shown.y;
         EXPECT_EQ(ScreenBounds(*panel.upgradeContainerList[1]->node).min.x > left, sideways);
 
-        const Vec2 turned{GetParam().shown.y, GetParam().shown.x};
-        Service<Screen>().size = turned;
-        Wait(1);
-        expectLaidOut(turned, "turned");
+        expectLaidOut(Turn(), "turned");
     }
 
     /// The hub's choice of truck and tool before a run, with every truck unlocked.
@@ -749,7 +753,7 @@ TEST_P(TouchPanelsAtSize, EveryChoicePanelsCardsReadAsLargeAsUprightAndItsButton
         for (const auto& marker : panel->node->GetAllInChildren<ControllerInteractiveButton>()) {
             if (!marker->Enabled()) continue;
             const Bounds card = ScreenBounds(*marker->node);
-            EXPECT_TRUE(turned.Contains(card.min) && turned.Contains(card.max)) << "a card, turned";
+            EXPECT_TRUE(turned.Contains(card)) << "a card, turned";
         }
         Service<Screen>().size = shown;
         panel->node->DestroyNow();
@@ -825,7 +829,7 @@ TEST_P(TouchPanelsAtSize,
         for (const auto& card : panel.miningToolSelectContainerList) cards.push_back(card->node);
         for (const auto& card : cards) {
             const Bounds bounds = ScreenBounds(*card);
-            EXPECT_TRUE(screen.Contains(bounds.min) && screen.Contains(bounds.max)) << card->name;
+            EXPECT_TRUE(screen.Contains(bounds)) << card->name;
             for (const auto& [other, box] : placed)
                 EXPECT_FALSE(bounds.Overlaps(box)) << card->name << " and " << other;
             placed.emplace_back(card->name, bounds);
@@ -834,7 +838,7 @@ TEST_P(TouchPanelsAtSize,
         }
         for (const char* button : {"page/back", "page/launch"}) {
             const Bounds bounds = ScreenBounds(*panel.node->Find(button));
-            EXPECT_TRUE(screen.Contains(bounds.min) && screen.Contains(bounds.max)) << button;
+            EXPECT_TRUE(screen.Contains(bounds)) << button;
         }
         // The box of the truck chosen stands around its card.
         EXPECT_LT(glm::distance(ScreenBounds(*panel.truckSelectedBox->node).Center(),
@@ -842,10 +846,7 @@ TEST_P(TouchPanelsAtSize,
                   1);
     };
     expectLaidOut(GetParam().shown, "as opened");
-    const Vec2 turned{GetParam().shown.y, GetParam().shown.x};
-    Service<Screen>().size = turned;
-    Wait(1);
-    expectLaidOut(turned, "turned");
+    expectLaidOut(Turn(), "turned");
 }
 
 TEST_P(TouchPanelsAtSize, TheHubsButtonsAndPurseStandOnTheScreenAThumbWideInLettersThatReadAndLineUpAgainWhenTurned) {
@@ -864,7 +865,7 @@ TEST_P(TouchPanelsAtSize, TheHubsButtonsAndPurseStandOnTheScreenAThumbWideInLett
         std::vector<Bounds> placed;
         for (const auto& button : buttons) {
             const Bounds bounds = ScreenBounds(*button);
-            EXPECT_TRUE(screen.Contains(bounds.min) && screen.Contains(bounds.max)) << button->name;
+            EXPECT_TRUE(screen.Contains(bounds)) << button->name;
             EXPECT_GE(std::min(bounds.Size().x, bounds.Size().y), 100) << button->name;
             for (const Bounds& other : placed) EXPECT_FALSE(bounds.Overlaps(other)) << button->name;
             placed.push_back(bounds);
@@ -875,14 +876,11 @@ TEST_P(TouchPanelsAtSize, TheHubsButtonsAndPurseStandOnTheScreenAThumbWideInLett
         for (const auto& count : {MoneyPanel::instance->coinsCountText, MoneyPanel::instance->diamondCountText}) {
             EXPECT_GE(LetterHeight(*count), 39) << count->node->name;
             const Bounds bounds = ScreenBounds(*count->node);
-            EXPECT_TRUE(screen.Contains(bounds.min) && screen.Contains(bounds.max)) << count->node->name;
+            EXPECT_TRUE(screen.Contains(bounds)) << count->node->name;
         }
     };
     expectLaidOut(GetParam().shown, "as launched");
-    const Vec2 turned{GetParam().shown.y, GetParam().shown.x};
-    Service<Screen>().size = turned;
-    Wait(1);
-    expectLaidOut(turned, "turned");
+    expectLaidOut(Turn(), "turned");
 }
 
 TEST_P(TouchPanelsAtSize, TheHubsSavesRecordsAndLoadoutStandOnTheScreenAndReadAsLargeAsUprightAndWhenTurned) {
@@ -923,7 +921,7 @@ TEST_P(TouchPanelsAtSize, TheHubsSavesRecordsAndLoadoutStandOnTheScreenAndReadAs
             for (const auto& button : panel->GetAllInChildren<Button>()) {
                 const Bounds bounds = ScreenBounds(*button->node);
                 if (!Seen(*button->node)) continue;
-                EXPECT_TRUE(screen.Contains(bounds.min) && screen.Contains(bounds.max)) << button->node->Path();
+                EXPECT_TRUE(screen.Contains(bounds)) << button->node->Path();
                 thumbs[shown.x > shown.y][button->node->Path()] = std::min(bounds.Size().x, bounds.Size().y);
             }
         }
@@ -947,14 +945,14 @@ TEST_P(TouchPanelsAtSize, TheRelicLibrarysCardsStandInItsWindowAsLargeAsUprightC
         Service<Screen>().size = shown;
         Wait(0.5f);
         const Bounds screen{{0, 0}, shown}, inside = ScreenBounds(window);
-        EXPECT_TRUE(screen.Contains(inside.min) && screen.Contains(inside.max)) << "the window";
+        EXPECT_TRUE(screen.Contains(inside)) << "the window";
         const Bounds close = ScreenBounds(*window.Find("close"));
-        EXPECT_TRUE(screen.Contains(close.min) && screen.Contains(close.max)) << "the close button";
+        EXPECT_TRUE(screen.Contains(close)) << "the close button";
         // Below the title and the hint.
         std::vector<Bounds> placed = {ScreenBounds(*window.Find("title")), ScreenBounds(*window.Find("hint"))};
         for (const auto& card : library.containerList) {
             const Bounds bounds = ScreenBounds(*card->node);
-            EXPECT_TRUE(inside.Contains(bounds.min) && inside.Contains(bounds.max)) << card->node->name;
+            EXPECT_TRUE(inside.Contains(bounds)) << card->node->name;
             for (const Bounds& other : placed) EXPECT_FALSE(bounds.Overlaps(other)) << card->node->name;
             placed.push_back(bounds);
             // As on a phone of 1080 pixels' width upright.
@@ -1008,11 +1006,11 @@ TEST_P(TouchPanelsAtSize, TheWeaponLibrarysCardsStandInItsWindowAsLargeAsUpright
         Service<Screen>().size = shown;
         Wait(0.5f);
         const Bounds screen{{0, 0}, shown}, inside = ScreenBounds(window);
-        EXPECT_TRUE(screen.Contains(inside.min) && screen.Contains(inside.max)) << "the window";
+        EXPECT_TRUE(screen.Contains(inside)) << "the window";
         std::vector<Bounds> placed;
         for (const char* button : {"close", "pageUp", "pageDown"}) {
             const Bounds bounds = ScreenBounds(*window.Find(button));
-            EXPECT_TRUE(screen.Contains(bounds.min) && screen.Contains(bounds.max)) << button;
+            EXPECT_TRUE(screen.Contains(bounds)) << button;
             placed.push_back(bounds);
         }
         int seen = 0;
