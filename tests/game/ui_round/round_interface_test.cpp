@@ -613,6 +613,13 @@ protected:
         expectLaidOut(Turn(), "turned");
     }
 
+    /// The station, on the phone as it is shown.
+    void StartHub() {
+        Start("Space");
+        Service<Screen>().size = GetParam().shown;
+        Frames(2);
+    }
+
     /// The hub's choice of truck and tool before a run, with every truck unlocked.
     const TruckSelectPanel& OpenDeparture() {
         Start("Space");
@@ -774,9 +781,7 @@ TEST_P(TouchPanelsAtSize, TheUpgradePanelsRowsReadAsLargeAsUprightInTwoColumnsAn
 }
 
 TEST_P(TouchPanelsAtSize, TheHubsUpgradePanelStandsAsTheRunsDoes) {
-    Start("Space");
-    Service<Screen>().size = GetParam().shown;
-    Frames(2);
+    StartHub();
     SpaceMainCanvas::instance->UpgradeButton();
     Wait(1);
     ASSERT_EQ(UpgradePanel::instance->upgradeContainerList.size(), 4u);
@@ -850,9 +855,7 @@ TEST_P(TouchPanelsAtSize,
 }
 
 TEST_P(TouchPanelsAtSize, TheHubsButtonsAndPurseStandOnTheScreenAThumbWideInLettersThatReadAndLineUpAgainWhenTurned) {
-    Start("Space");
-    Service<Screen>().size = GetParam().shown;
-    Frames(2);
+    StartHub();
     const auto bar = SpaceMainCanvas::instance->buttonsPanel->GetAllInChildren<Button>();
     std::vector<Ref<Node>> buttons;
     buttons.reserve(bar.size() + 1);
@@ -884,9 +887,7 @@ TEST_P(TouchPanelsAtSize, TheHubsButtonsAndPurseStandOnTheScreenAThumbWideInLett
 }
 
 TEST_P(TouchPanelsAtSize, TheHubsSavesRecordsAndLoadoutStandOnTheScreenAndReadAsLargeAsUprightAndWhenTurned) {
-    Start("Space");
-    Service<Screen>().size = GetParam().shown;
-    Frames(2);
+    StartHub();
     SpaceMainCanvas& hub = *SpaceMainCanvas::instance;
     struct Panel {
         std::function<void()> open;
@@ -933,9 +934,7 @@ TEST_P(TouchPanelsAtSize, TheHubsSavesRecordsAndLoadoutStandOnTheScreenAndReadAs
 }
 
 TEST_P(TouchPanelsAtSize, TheRelicLibrarysCardsStandInItsWindowAsLargeAsUprightClearOfEachOtherAndWhenTurned) {
-    Start("Space");
-    Service<Screen>().size = GetParam().shown;
-    Frames(2);
+    StartHub();
     SpaceMainCanvas::instance->ShowRelicLibraryPanel();
     Wait(1);
     const RelicLibraryPanel& library = *FindInScene<RelicLibraryPanel>();
@@ -962,9 +961,7 @@ TEST_P(TouchPanelsAtSize, TheRelicLibrarysCardsStandInItsWindowAsLargeAsUprightC
 }
 
 TEST_P(TouchPanelsAtSize, ThePlanetMapReadsAsLargeAsUprightWithTheWorldsPlanetsBehindItsPlacesAndWhenTurned) {
-    Start("Space");
-    Service<Screen>().size = GetParam().shown;
-    Frames(2);
+    StartHub();
     SpaceMainCanvas::instance->SetSailButton();
     Wait(2);
     const Node& map = *SpaceMainCanvas::instance->levelSelectPanel;
@@ -993,9 +990,7 @@ TEST_P(TouchPanelsAtSize, ThePlanetMapReadsAsLargeAsUprightWithTheWorldsPlanetsB
 }
 
 TEST_P(TouchPanelsAtSize, TheWeaponLibrarysCardsStandInItsWindowAsLargeAsUprightClearOfEachOtherAndWhenTurned) {
-    Start("Space");
-    Service<Screen>().size = GetParam().shown;
-    Frames(2);
+    StartHub();
     SpaceMainCanvas::instance->ShowWeaponLibraryPanel();
     Wait(1);
     const WeaponsDataFixPanel& library = *WeaponsDataFixPanel::instance;
@@ -1037,9 +1032,7 @@ TEST_P(TouchPanelsAtSize, ARelicsDescriptionInARunAndInTheLibraryStandsClearOfTh
         ExpectExplainedClearOfTheFinger(*icons[i]->node, icons[i]->node->name,
                                         EffectCanvas::instance->descriptionPanel);
 
-    Start("Space");
-    Service<Screen>().size = GetParam().shown;
-    Frames(2);
+    StartHub();
     SpaceMainCanvas::instance->ShowRelicLibraryPanel();
     Wait(1);
     const auto& cards = FindInScene<RelicLibraryPanel>()->containerList;
